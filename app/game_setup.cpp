@@ -1,0 +1,37 @@
+#include "app/game_setup.hpp"
+
+#include "app/placeholder_scene.hpp"
+
+namespace app {
+
+namespace {
+
+const char* FIRST_SCENE = PLACEHOLDER_SCENE;
+
+void RegisterScenes(eng::World& world) { world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene); }
+
+}  // namespace
+
+bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& error) {
+  eng::Services& s = engine.services();
+  s.random.Seed(options.seed);
+
+  const std::string data = options.headless && !options.prefsFile.empty() ? "" : eng::Prefs::DataFolder();
+  if (!options.headless && !data.empty()) s.errorLog.SetFile(data + "error.log");
+  s.prefs.Open(options.prefsFile.empty() ? data + "prefs.txt" : options.prefsFile);
+  s.assets.LoadManifest(eng::Assets::DefaultManifestPath());
+
+  eng::World& world = engine.world();
+  RegisterScenes(world);
+  const std::string scene = options.scene.empty() ? FIRST_SCENE : options.scene;
+  if (!world.HasScene(scene)) {
+    error = "unknown scene \"" + scene + "\"";
+    return false;
+  }
+  world.LoadSceneNow(scene);
+  return true;
+}
+
+std::vector<DumpSection> GameDumpSections() { return {}; }
+
+}  // namespace app

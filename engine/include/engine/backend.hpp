@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+// A window (SDL2) or nothing (headless) behind one interface.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Installs the backend's audio device, browser and screen metrics into the services.
+  virtual void Install(Engine& engine) = 0;
+  // Feeds the frame's input into the services; false when the user closed the window.
+  virtual bool PollEvents(Engine& engine) = 0;
+  // Draws the frame (the window) or does nothing (headless).
+  virtual void Present(Engine& engine) = 0;
+  // Renders the current frame into a PNG; works headless through a software renderer.
+  virtual bool Screenshot(Engine& engine, const std::string& path) = 0;
+  // The window paces frames at the target rate; headless runs as fast as it can.
+  virtual bool realtime() const = 0;
+};
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  std::string title = "Kobushi Box";
+};
+
+std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options);
+// Headless: no window, no audio device; screen size as given (never zero).
+std::unique_ptr<Backend> MakeHeadlessBackend(int screenWidth = 1280, int screenHeight = 720);
+
+// Renders the engine's world and UI into a PNG without any window (software renderer).
+bool RenderToPng(Engine& engine, const std::string& path, int pixelWidth = 1280, int pixelHeight = 720);
+
+}  // namespace eng

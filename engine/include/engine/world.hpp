@@ -1,0 +1,108 @@
+#pragma once
+// The frame loop's state: live objects, templates, scenes and the camera.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object.hpp"
+
+namespace eng {
+
+struct Camera {
+  float x = 320.0f;
+  float y = -180.0f;
+  // The normal view: 640 x 360 world units.
+  float viewWidth = 640.0f;
+  float viewHeight = 360.0f;
+};
+
+// Named factories. A template is a detached prototype object; making an object clones it,
+// so a change to the prototype (a sprite colour, say) reaches every object made later.
+class Templates {
+ public:
+  GameObject& Define(const std::string& name, const std::function<void(GameObject&)>& build);
+  GameObject* Find(const std::string& name) const;
+  GameObject& Get(const std::string& name) const;  // aborts with a message when unknown
+  void Clear();
+
+ private:
+  std::map<std::string, std::unique_ptr<GameObject>> prototypes_;
+};
+
+class World {
+ public:
+  using SceneBuilder = std::function<void(World&)>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects ---
+  GameObject& Create(const std::string& name, GameObject* parent = nullptr);
+  // Clones a template or a live object (components, fields, children).
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+  // Takes effect at the end of the frame; children go too.
+  void Destroy(GameObject& obj);
+  void Destroy(GameObject* obj) {
+    if (obj != nullptr) Destroy(*obj);
+  }
+  // First live object of that name, in creation order.
+  GameObject* Find(const std::string& name) const;
+  template <class T>
+  T* FindComponent() const {
+    for (const auto& o : objects_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // --- frame ---
+  // One fixed step: start steps, per-frame steps, end-of-frame steps, destruction, scene load.
+  void Step();
+  uint64_t frame() const { return frame_; }
+  // Broadcast to every live component.
+  void NotifyFocus(bool focused);
+
+  // --- scenes ---
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  // At most one load pends; it takes effect at the end of the frame.
+  void LoadScene(const std::string& name);
+  // Loads at once (program start, tests).
+  void LoadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return scene_; }
+  const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+
+  Templates& templates() { return templates_; }
+  Camera& camera() { return camera_; }
+
+  // Runs flushes outside a frame (tests, scene set-up).
+  void FlushDestroyed();
+  // Destroys every object now, persistent ones too (shutdown).
+  void Clear();
+
+ private:
+  friend class GameObject;
+  void Register(std::unique_ptr<GameObject> obj);
+  void AwakeTree(GameObject& obj);
+  void MarkDestroyed(GameObject& obj);
+  void DoSceneLoad(const std::string& name);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  uint64_t nextSerial_ = 1;
+  uint64_t frame_ = 0;
+  bool inStep_ = false;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string scene_;
+  std::optional<std::string> pendingScene_;
+  Templates templates_;
+  Camera camera_;
+};
+
+}  // namespace eng

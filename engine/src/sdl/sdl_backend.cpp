@@ -1,0 +1,250 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/backend.hpp"
+#include "engine/engine.hpp"
+#include "letterbox.hpp"
+#include "mixer_audio.hpp"
+#include "renderer.hpp"
+#include "screenshot.hpp"
+#include "sdl_browser.hpp"
+#include "sdl_libraries.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr int64_t MOUSE_POINTER = -1;
+constexpr int DEFAULT_FRAME_RATE = 60;
+// How many late frames may run back to back before the pace gives up on catching up.
+constexpr Uint64 MAX_CATCH_UP_FRAMES = 3;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_z: return Key::Z;
+    case SDLK_x: return Key::X;
+    case SDLK_c: return Key::C;
+    case SDLK_r: return Key::R;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN: return Key::Return;
+    default: return std::nullopt;
+  }
+}
+
+enum class Phase { Down, Move, Up };
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(WindowOptions options) : options_(std::move(options)) {}
+  ~SdlBackend() override;
+
+  void Install(Engine& engine) override;
+  bool PollEvents(Engine& engine) override;
+  void Present(Engine& engine) override;
+  bool Screenshot(Engine& engine, const std::string& path) override;
+  bool realtime() const override { return true; }
+
+ private:
+  bool OpenWindow();
+  void WaitForFrame(int frameRate);
+  void Handle(const SDL_Event& e, Engine& engine, bool& open);
+  void Pointer(Engine& engine, Phase phase, int64_t id, float windowX, float windowY);
+  void UpdateScreen(ScreenInfo& screen) const;
+  // The window's size in SDL's points, the unit of mouse and finger positions.
+  SDL_Point WindowPoints() const;
+
+  sdl::SdlLibraries libraries_;
+  WindowOptions options_;
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<sdl::Renderer> renderer_;
+  Uint64 nextFrame_ = 0;
+  bool focused_ = true;
+};
+
+SdlBackend::~SdlBackend() {
+  renderer_.reset();
+  if (sdl_ != nullptr) SDL_DestroyRenderer(sdl_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlBackend::OpenWindow() {
+  // Fingers arrive as finger events; SDL's mouse copies of them would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogError(std::string("window: no video: ") + SDL_GetError());
+    return false;
+  }
+  video_ = true;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(options_.width, 1), std::max(options_.height, 1),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    LogError(std::string("window: cannot open: ") + SDL_GetError());
+    return false;
+  }
+  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (sdl_ == nullptr) {
+    LogError(std::string("window: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = std::make_unique<sdl::Renderer>(sdl_);
+  return true;
+}
+
+void SdlBackend::Install(Engine& engine) {
+  Services& s = engine.services();
+  OpenWindow();
+  UpdateScreen(s.screen);
+  s.browser = std::make_unique<sdl::SdlBrowser>();
+  if (auto audio = sdl::MixerAudio::Open(s.assets)) s.audio = std::move(audio);
+}
+
+void SdlBackend::UpdateScreen(ScreenInfo& screen) const {
+  if (window_ == nullptr) return;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  screen.width = std::max(w, 1);
+  screen.height = std::max(h, 1);
+  float dpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) screen.dpi = dpi;
+}
+
+void SdlBackend::WaitForFrame(int frameRate) {
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = std::max<Uint64>(freq / static_cast<Uint64>(frameRate > 0 ? frameRate : DEFAULT_FRAME_RATE), 1);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (nextFrame_ == 0 || now > nextFrame_ + MAX_CATCH_UP_FRAMES * period) nextFrame_ = now;
+  while (now < nextFrame_) {
+    const Uint64 ms = (nextFrame_ - now) * 1000 / freq;
+    SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+    now = SDL_GetPerformanceCounter();
+  }
+  nextFrame_ += period;
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+  if (renderer_ == nullptr) return false;  // no window to play in
+  WaitForFrame(engine.services().targetFrameRate);
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) Handle(e, engine, open);
+  return open;
+}
+
+void SdlBackend::Handle(const SDL_Event& e, Engine& engine, bool& open) {
+  Services& s = engine.services();
+  switch (e.type) {
+    case SDL_QUIT:
+      open = false;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat != 0) break;
+      if (const auto key = KeyOf(e.key.keysym.sym)) {
+        if (e.type == SDL_KEYDOWN) {
+          s.keyboard.QueueDown(*key);
+        } else {
+          s.keyboard.QueueUp(*key);
+        }
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      Pointer(engine, e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, MOUSE_POINTER,
+              static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || (e.motion.state & SDL_BUTTON_LMASK) == 0) break;
+      Pointer(engine, Phase::Move, MOUSE_POINTER, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const SDL_Point size = WindowPoints();
+      const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move;
+      Pointer(engine, phase, static_cast<int64_t>(e.tfinger.fingerId), e.tfinger.x * static_cast<float>(size.x),
+              e.tfinger.y * static_cast<float>(size.y));
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+        focused_ = false;
+        s.keyboard.ReleaseAll();
+        engine.world().NotifyFocus(false);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+        focused_ = true;
+        engine.world().NotifyFocus(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdateScreen(s.screen);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+SDL_Point SdlBackend::WindowPoints() const {
+  SDL_Point size{1, 1};
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
+
+// Window coordinates through the inverse letterbox into view units.
+void SdlBackend::Pointer(Engine& engine, Phase phase, int64_t id, float windowX, float windowY) {
+  const SDL_Point size = WindowPoints();
+  const sdl::Letterbox box = sdl::Letterbox::Fit(static_cast<float>(size.x), static_cast<float>(size.y));
+  const float vx = box.ToViewX(windowX);
+  const float vy = box.ToViewY(windowY);
+  UISystem& ui = engine.services().ui;
+  switch (phase) {
+    case Phase::Down: ui.PointerDown(engine.world(), id, vx, vy); break;
+    case Phase::Move: ui.PointerMove(engine.world(), id, vx, vy); break;
+    case Phase::Up: ui.PointerUp(engine.world(), id, vx, vy); break;
+  }
+}
+
+void SdlBackend::Present(Engine& engine) {
+  if (renderer_ == nullptr) return;
+  int w = 1;
+  int h = 1;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  renderer_->Draw(engine.world(), engine.services(), w, h);
+  SDL_RenderPresent(sdl_);
+}
+
+// Draws the frame once more into the back buffer and reads it back, so the picture is the
+// window's own; without a window it is drawn offscreen.
+bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
+  int w = 0;
+  int h = 0;
+  if (renderer_ != nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0) {
+    renderer_->Draw(engine.world(), engine.services(), w, h);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::SCREENSHOT_FORMAT)) {
+      const bool read = SDL_RenderReadPixels(sdl_, nullptr, sdl::SCREENSHOT_FORMAT, surface->pixels, surface->pitch) == 0;
+      const bool saved = read && sdl::SavePng(surface, path);
+      SDL_FreeSurface(surface);
+      if (read) return saved;
+    }
+  }
+  return RenderToPng(engine, path, engine.services().screen.width, engine.services().screen.height);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options) { return std::make_unique<SdlBackend>(options); }
+
+}  // namespace eng
