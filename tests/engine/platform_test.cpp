@@ -365,8 +365,10 @@ TEST(Sprites, SortingLayersInFixedOrder) {
     EXPECT_EQ(eng::SortingLayers::Id(names[static_cast<size_t>(i)]), i);
     EXPECT_EQ(eng::SortingLayers::Name(i), names[static_cast<size_t>(i)]);
   }
-  EXPECT_EQ(eng::SortingLayers::Id("NoSuchLayer"), eng::SortingLayers::Id("Default"));
-  EXPECT_EQ(eng::SortingLayers::Id("NoSuchLayer"), eng::SortingLayers::Id("Default"));
+  static int run = 0;  // unknown names are logged once per process
+  const std::string unknown = "NoSuchLayer" + std::to_string(run++);
+  EXPECT_EQ(eng::SortingLayers::Id(unknown), eng::SortingLayers::Id("Default"));
+  EXPECT_EQ(eng::SortingLayers::Id(unknown), eng::SortingLayers::Id("Default"));
   EXPECT_EQ(s.errorLog.lines().size(), 1u);  // logged once per name
   EXPECT_EQ(eng::SortingLayers::Name(99), "Default");
   eng::SpriteRenderer sr;

@@ -63,10 +63,10 @@ inline std::string Describe(eng::Color c) {
   return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
-#define EXPECT_PIXEL(picture, x, y, color)                                                         \
-  EXPECT_TRUE(::enginetest::Near((picture).At((x), (y)), (color)))                                 \
-      << "at " << (x) << "," << (y) << " got " << ::enginetest::Describe((picture).At((x), (y))) \
-      << " wanted " << ::enginetest::Describe(color)
+#define EXPECT_PIXEL(picture, x, y, color)                                                                     \
+  EXPECT_TRUE(::enginetest::Near((picture).At((x), (y)), (color)))                                             \
+      << "at " << (x) << "," << (y) << " got " << ::enginetest::Describe((picture).At((x), (y))) << " wanted " \
+      << ::enginetest::Describe(color)
 
 class RenderTest : public ::testing::Test {
  protected:

@@ -15,9 +15,9 @@ struct MappingCase {
   const char* name;
   int width, height;
   float cameraX, cameraY;
-  float x, y;       // sprite, world units
-  int px, py;       // expected centre, pixels
-  int halfPixels;   // half the sprite's drawn size
+  float x, y;      // sprite, world units
+  int px, py;      // expected centre, pixels
+  int halfPixels;  // half the sprite's drawn size
 };
 
 class RenderMapping : public RenderTest, public ::testing::WithParamInterface<MappingCase> {};
@@ -44,15 +44,16 @@ TEST_P(RenderMapping, SpriteLandsWhereTheCameraAndLetterboxPutIt) {
 INSTANTIATE_TEST_SUITE_P(Outputs, RenderMapping,
                          ::testing::Values(MappingCase{"OneToOne", 640, 360, 320, -180, 100, -50, 100, 50, 16},
                                            MappingCase{"Doubled", 1280, 720, 320, -180, 100, -50, 200, 100, 32},
-                                           MappingCase{"BarsAboveAndBelow", 1280, 900, 320, -180, 100, -50, 200, 190, 32},
+                                           MappingCase{"BarsAboveAndBelow", 1280, 900, 320, -180, 100, -50, 200, 190,
+                                                       32},
                                            MappingCase{"BarsAtTheSides", 1000, 360, 320, -180, 100, -50, 280, 50, 16},
                                            MappingCase{"CameraMoved", 640, 360, 0, 0, 10, 20, 330, 160, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, NothingDrawsIntoTheBars) {
   const eng::ImageId red = Plain("red", RED);
-  Sprite(red, 320.0f, 0.0f);     // straddles the top edge of the view
-  Sprite(red, 0.0f, -180.0f);    // straddles the left edge
+  Sprite(red, 320.0f, 0.0f);               // straddles the top edge of the view
+  Sprite(red, 0.0f, -180.0f);              // straddles the left edge
   const Picture tall = Render(1280, 900);  // bars of 90 above and below
   EXPECT_PIXEL(tall, 640, 85, BLACK);
   EXPECT_PIXEL(tall, 640, 95, RED);
@@ -251,9 +252,8 @@ TEST_F(MaskTest, MaskWithoutAnImageShowsNothing) {
 
 int LinesNaming(const eng::ErrorLog& log, const std::string& word) {
   const auto& lines = log.lines();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(word) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(word) != std::string::npos; }));
 }
 
 TEST_F(RenderTest, MissingImageDrawsThePlaceholderAndLogsOnce) {

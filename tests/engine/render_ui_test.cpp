@@ -39,7 +39,7 @@ TEST_F(RenderUi, ViewUnitsGoThroughTheLetterbox) {
   eng::GameObject& canvas = Canvas();
   eng::GameObject& group = eng::MakeElement(canvas, "group", {100, 50, 10, 10});
   Fill(group, 100, 50, 20, 20, GREEN);  // at (200, 100) in the view
-  const Picture p = Render(1280, 900);   // 2 pixels a unit, bars of 90 above and below
+  const Picture p = Render(1280, 900);  // 2 pixels a unit, bars of 90 above and below
   EXPECT_PIXEL(p, 1040, 250, GREEN);
   EXPECT_PIXEL(p, 1040 + 18, 250 - 18, GREEN);
   EXPECT_PIXEL(p, 1040 + 22, 250, BLACK);
@@ -47,7 +47,7 @@ TEST_F(RenderUi, ViewUnitsGoThroughTheLetterbox) {
 }
 
 TEST_F(RenderUi, OrderOfCanvasesAndElements) {
-  eng::GameObject& top = Canvas(2);     // made first, sorts above
+  eng::GameObject& top = Canvas(2);  // made first, sorts above
   eng::GameObject& bottom = Canvas(1);
   Fill(top, 0, 0, 40, 40, RED);
   Fill(bottom, 0, 0, 40, 40, BLUE);

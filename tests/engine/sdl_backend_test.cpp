@@ -98,9 +98,9 @@ TEST_F(SdlBackendTest, InstallsTheWindowsServices) {
 
 TEST_F(SdlBackendTest, KeysMapAndRepeatsAreIgnored) {
   const std::vector<std::pair<SDL_Keycode, eng::Key>> keys = {
-      {SDLK_LEFT, eng::Key::Left}, {SDLK_RIGHT, eng::Key::Right}, {SDLK_UP, eng::Key::Up},
-      {SDLK_DOWN, eng::Key::Down}, {SDLK_SPACE, eng::Key::Space}, {SDLK_z, eng::Key::Z},
-      {SDLK_x, eng::Key::X},       {SDLK_c, eng::Key::C},         {SDLK_r, eng::Key::R},
+      {SDLK_LEFT, eng::Key::Left},     {SDLK_RIGHT, eng::Key::Right},  {SDLK_UP, eng::Key::Up},
+      {SDLK_DOWN, eng::Key::Down},     {SDLK_SPACE, eng::Key::Space},  {SDLK_z, eng::Key::Z},
+      {SDLK_x, eng::Key::X},           {SDLK_c, eng::Key::C},          {SDLK_r, eng::Key::R},
       {SDLK_ESCAPE, eng::Key::Escape}, {SDLK_RETURN, eng::Key::Return}};
   for (const auto& [code, key] : keys) {
     Key(code, true);
@@ -156,7 +156,7 @@ TEST_F(SdlBackendTest, MouseCopiesOfTouchesAreIgnored) {
 }
 
 TEST_F(SdlBackendTest, EachFingerHoldsItsOwnButton) {
-  Button("left", -200, -100);   // window (240, 560)
+  Button("left", -200, -100);  // window (240, 560)
   Button("right", 200, -100);  // window (1040, 560)
   Finger(SDL_FINGERDOWN, 7, 240.0f / 1280, 560.0f / 720);
   Finger(SDL_FINGERDOWN, 8, 1040.0f / 1280, 560.0f / 720);
@@ -183,8 +183,9 @@ TEST_F(SdlBackendTest, FocusLossReleasesKeysAndTellsTheWorldOnce) {
   EXPECT_FALSE(services().keyboard.Held(eng::Key::Left));
   Window(SDL_WINDOWEVENT_FOCUS_GAINED);
   Frame();
-  log.erase(std::remove_if(log.begin(), log.end(), [](const std::string& s) { return s != "p.blur" && s != "p.focus"; }),
-            log.end());
+  log.erase(
+      std::remove_if(log.begin(), log.end(), [](const std::string& s) { return s != "p.blur" && s != "p.focus"; }),
+      log.end());
   EXPECT_EQ(log, (std::vector<std::string>{"p.blur", "p.focus"}));
 }
 
@@ -239,8 +240,12 @@ TEST_F(SdlBackendTest, ClipsPlayAndAMissingFileIsLoggedOnce) {
   audio.PlayMusic(lost, 1.0f);
   audio.StopMusic();
   const auto& lines = services().errorLog.lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("tone") != std::string::npos; }), 0);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("\"lost\"") != std::string::npos; }), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("tone") != std::string::npos; }),
+            0);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("\"lost\"") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ class HeadlessBackend final : public Backend {
   }
   bool PollEvents(Engine& /*engine*/) override { return true; }
   void Present(Engine& /*engine*/) override {}
-  bool Screenshot(Engine& engine, const std::string& path) override { return RenderToPng(engine, path, width_, height_); }
+  bool Screenshot(Engine& engine, const std::string& path) override {
+    return RenderToPng(engine, path, width_, height_);
+  }
   bool realtime() const override { return false; }
 
  private:

@@ -158,7 +158,8 @@ void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const
   }
   const bool mirrorX = sr.flipX != (look.scaleX < 0.0f);
   const bool mirrorY = sr.flipY != (look.scaleY < 0.0f);
-  const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+  const auto flip =
+      static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
   for (const SDL_Rect& clip : clips) {
     SDL_RenderSetClipRect(sdl_, &clip);
     Paint(sr.sprite, assets, sr.color, dst, -look.rotation, flip);  // SDL turns clockwise
@@ -171,7 +172,8 @@ void Renderer::DrawCanvases(World& world, Assets& assets) {
     if (const Canvas* c = Enabled<Canvas>(*o); c != nullptr && Live(*o)) canvases.emplace_back(c, o.get());
   // Higher orders draw above; among equals the later made.
   std::sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
-    return std::make_pair(a.first->sortOrder, a.second->serial()) < std::make_pair(b.first->sortOrder, b.second->serial());
+    return std::make_pair(a.first->sortOrder, a.second->serial()) <
+           std::make_pair(b.first->sortOrder, b.second->serial());
   });
   SDL_RenderSetClipRect(sdl_, &view_);
   for (const auto& [canvas, root] : canvases) DrawElementTree(*root, true, assets);
@@ -243,9 +245,8 @@ SDL_Texture* Renderer::ImageTexture(ImageId image, Assets& assets) {
       SDL_FreeSurface(surface);
     }
     if (texture == nullptr) {
-      LogOnce(info.name + "\n" + info.path,
-              "renderer: cannot load the image \"" + info.name + "\" from \"" + info.path + "\", drawing a placeholder: " +
-                  IMG_GetError());
+      LogOnce(info.name + "\n" + info.path, "renderer: cannot load the image \"" + info.name + "\" from \"" +
+                                                info.path + "\", drawing a placeholder: " + IMG_GetError());
     } else {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);

@@ -147,9 +147,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
 void SdlBackend::Handle(const SDL_Event& e, Engine& engine, bool& open) {
   Services& s = engine.services();
   switch (e.type) {
-    case SDL_QUIT:
-      open = false;
-      break;
+    case SDL_QUIT: open = false; break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat != 0) break;
@@ -192,8 +190,7 @@ void SdlBackend::Handle(const SDL_Event& e, Engine& engine, bool& open) {
         UpdateScreen(s.screen);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -234,7 +231,8 @@ bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
   if (renderer_ != nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0) {
     renderer_->Draw(engine.world(), engine.services(), w, h);
     if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::SCREENSHOT_FORMAT)) {
-      const bool read = SDL_RenderReadPixels(sdl_, nullptr, sdl::SCREENSHOT_FORMAT, surface->pixels, surface->pitch) == 0;
+      const bool read =
+          SDL_RenderReadPixels(sdl_, nullptr, sdl::SCREENSHOT_FORMAT, surface->pixels, surface->pitch) == 0;
       const bool saved = read && sdl::SavePng(surface, path);
       SDL_FreeSurface(surface);
       if (read) return saved;

@@ -109,8 +109,7 @@ void TextPainter::Draw(const std::string& text, int pixelSize, Color color, Text
       if (align == TextAlign::Center) x = box.x + (box.w - w) * 0.5f;
       if (align == TextAlign::Right) x = box.x + box.w - w;
       // Whole pixels keep the glyphs sharp.
-      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line->width,
-                         line->height};
+      const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), line->width, line->height};
       SDL_SetTextureColorMod(line->texture, color.r, color.g, color.b);
       SDL_SetTextureAlphaMod(line->texture, color.a);
       SDL_RenderCopy(renderer_, line->texture, nullptr, &dst);
