@@ -7,15 +7,7 @@
 
 #include "asset_tools/audio.hpp"
 #include "asset_tools/manifest.hpp"
-
-namespace {
-
-std::string ReadText(const std::string& path) {
-  const std::vector<uint8_t> bytes = atools::ReadFileBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-}  // namespace
+#include "asset_tools/text.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -28,9 +20,9 @@ int main(int argc, char** argv) {
   const int ppu = std::atoi(argv[4]);
   std::string current = spritesPath;
   try {
-    const atools::SpriteList sprites = atools::ParseSpriteList(ReadText(spritesPath));
+    const atools::SpriteList sprites = atools::ParseSpriteList(atools::ReadTextFile(spritesPath));
     current = clipsPath;
-    const std::vector<atools::ClipEntry> clips = atools::ParseClipList(ReadText(clipsPath));
+    const std::vector<atools::ClipEntry> clips = atools::ParseClipList(atools::ReadTextFile(clipsPath));
     current = dir.string();
     bool ok = true;
     for (const atools::ImageEntry& image : sprites.images) {

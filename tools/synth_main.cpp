@@ -6,14 +6,7 @@
 #include "asset_tools/audio.hpp"
 #include "asset_tools/recipe.hpp"
 #include "asset_tools/score.hpp"
-
-namespace {
-
-bool EndsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-}  // namespace
+#include "asset_tools/text.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -23,13 +16,12 @@ int main(int argc, char** argv) {
   const std::string source = argv[1];
   const std::string output = argv[2];
   try {
-    const std::vector<uint8_t> bytes = atools::ReadFileBytes(source);
-    const std::string text(bytes.begin(), bytes.end());
+    const std::string text = atools::ReadTextFile(source);
     atools::Audio audio;
     try {
-      if (EndsWith(source, ".sfx")) {
+      if (atools::EndsWith(source, ".sfx")) {
         audio = atools::RenderRecipe(atools::ParseRecipe(text));
-      } else if (EndsWith(source, ".score")) {
+      } else if (atools::EndsWith(source, ".score")) {
         audio = atools::RenderScore(atools::ParseScore(text));
       } else {
         std::fprintf(stderr, "%s: not a .sfx or .score file\n", source.c_str());

@@ -14,24 +14,14 @@ namespace {
 constexpr int kMaxIndex = 9999;
 constexpr int kMaxUnits = 4096;
 
-bool IsSnakeCase(const std::string& s) {
+// Letters, digits and '_'; capitals only when `upper`.
+bool IsName(const std::string& s, bool upper) {
   if (s.empty()) return false;
   for (char c : s) {
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    const bool ok = (c >= 'a' && c <= 'z') || (upper && c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
   }
   return true;
-}
-
-bool IsIdentifier(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
-  }
-  return true;
-}
-
-bool EndsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -50,7 +40,7 @@ SpriteList ParseSpriteList(const std::string& text) {
       const int width = ParseInt(w[3], "width");
       const int height = ParseInt(w[4], "height");
       if (index < 0 || index > kMaxIndex) throw std::invalid_argument("index must be 0 to " + std::to_string(kMaxIndex));
-      if (!IsSnakeCase(image)) throw std::invalid_argument("image '" + image + "' is not a snake_case file stem");
+      if (!IsName(image, false)) throw std::invalid_argument("image '" + image + "' is not a snake_case file stem");
       if (width < 1 || height < 1 || width > kMaxUnits || height > kMaxUnits) {
         throw std::invalid_argument("size must be 1 to " + std::to_string(kMaxUnits) + " units");
       }
@@ -88,7 +78,7 @@ std::vector<ClipEntry> ParseClipList(const std::string& text) {
       if (w.size() != 2) throw std::invalid_argument("expected NAME SOURCE");
       const std::string& name = w[0];
       const std::string& source = w[1];
-      if (!IsIdentifier(name)) throw std::invalid_argument("clip name '" + name + "' is not an identifier");
+      if (!IsName(name, true)) throw std::invalid_argument("clip name '" + name + "' is not an identifier");
       if (!names.emplace(name, line.number).second) throw std::invalid_argument("clip '" + name + "' is listed twice");
       std::string stem;
       if (EndsWith(source, ".sfx")) {

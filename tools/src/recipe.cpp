@@ -23,16 +23,7 @@ Recipe ParseRecipe(const std::string& text) {
         r.echo = ParseEcho(w);
         return;
       }
-      if (w.size() != 2) throw std::invalid_argument(key + " takes one value");
-      if (key == "rate") {
-        r.rate = ParseInt(w[1], key);
-        if (r.rate < 8000 || r.rate > 96000) throw std::invalid_argument("rate must be 8000 to 96000");
-      } else if (key == "peak") {
-        r.peakDb = ParseNumber(w[1], key);
-        if (r.peakDb > 0.0) throw std::invalid_argument("peak must not be above 0 dBFS");
-      } else if (key == "seed") {
-        r.seed = static_cast<uint64_t>(ParseInt(w[1], key));
-      } else {
+      if (!ParseOutputSetting(w, r.rate, r.peakDb, r.seed)) {
         throw std::invalid_argument("unknown recipe line '" + key + "'");
       }
     });

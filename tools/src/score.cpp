@@ -182,6 +182,7 @@ Score ParseScore(const std::string& text) {
         return;
       }
       section = Section::Top;
+      if (ParseOutputSetting(w, s.rate, s.peakDb, s.seed)) return;
       if (key == "pattern") {
         if (w.size() != 2) throw std::invalid_argument("pattern takes a name");
         if (FindPattern(s, w[1]) >= 0) throw std::invalid_argument("pattern '" + w[1] + "' is defined twice");
@@ -206,14 +207,6 @@ Score ParseScore(const std::string& text) {
       } else if (key == "channels") {
         s.channels = ParseInt(w[1], key);
         if (s.channels != 1 && s.channels != 2) throw std::invalid_argument("channels must be 1 or 2");
-      } else if (key == "rate") {
-        s.rate = ParseInt(w[1], key);
-        if (s.rate < 8000 || s.rate > 96000) throw std::invalid_argument("rate must be 8000 to 96000");
-      } else if (key == "peak") {
-        s.peakDb = ParseNumber(w[1], key);
-        if (s.peakDb > 0.0) throw std::invalid_argument("peak must not be above 0 dBFS");
-      } else if (key == "seed") {
-        s.seed = static_cast<uint64_t>(ParseInt(w[1], key));
       } else {
         throw std::invalid_argument("unknown score line '" + key + "'");
       }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "asset_tools/audio.hpp"
+
 namespace atools {
 
 std::vector<TextLine> SplitLines(const std::string& text) {
@@ -150,6 +152,31 @@ Layer ParseLayer(const std::vector<std::string>& words, bool inInstrument) {
   }
   if (l.repeat < 1 || l.repeat > 1000) throw std::invalid_argument("repeat must be 1 to 1000");
   return l;
+}
+
+bool ParseOutputSetting(const std::vector<std::string>& w, int& rate, double& peakDb, uint64_t& seed) {
+  const std::string& key = w[0];
+  if (key != "rate" && key != "peak" && key != "seed") return false;
+  if (w.size() != 2) throw std::invalid_argument(key + " takes one value");
+  if (key == "rate") {
+    rate = ParseInt(w[1], key);
+    if (rate < 8000 || rate > 96000) throw std::invalid_argument("rate must be 8000 to 96000");
+  } else if (key == "peak") {
+    peakDb = ParseNumber(w[1], key);
+    if (peakDb > 0.0) throw std::invalid_argument("peak must not be above 0 dBFS");
+  } else {
+    seed = static_cast<uint64_t>(ParseInt(w[1], key));
+  }
+  return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string ReadTextFile(const std::string& path) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 Echo ParseEcho(const std::vector<std::string>& words) {

@@ -33,6 +33,13 @@ Layer ParseLayer(const std::vector<std::string>& words, bool inInstrument);
 // `echo time=.. feedback=.. mix=..` from words[1] on.
 Echo ParseEcho(const std::vector<std::string>& words);
 
+// The settings recipes and scores share: `rate N`, `peak DB`, `seed N`. False for other lines.
+bool ParseOutputSetting(const std::vector<std::string>& words, int& rate, double& peakDb, uint64_t& seed);
+
+bool EndsWith(const std::string& s, const std::string& end);
+// Throws std::runtime_error when the file cannot be read.
+std::string ReadTextFile(const std::string& path);
+
 // Runs `body` and turns any parse failure into a ParseError for `line`.
 template <typename F>
 void AtLine(const TextLine& line, F&& body) {
