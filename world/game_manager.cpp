@@ -1,0 +1,60 @@
+#include "world/game_manager.hpp"
+
+#include <cstring>
+
+#include "construction/stage_layouts.hpp"
+
+GameManager::GameManager() {
+  for (MapPassGrid& g : mapPassOwn_) g = MapPassGrid(MAP_HIT_HEIGHT, MAP_HIT_WIDTH);
+  BindOwnGrids();
+  // Full capacity up front: making objects while the stage runs never grows the registry.
+  blockManagerList.reserve(BLOCK_MAX);
+  boxManagerList.reserve(BOX_MAX);
+  trapManagerList.reserve(TRAP_MAX);
+  floatFloorManagerList.reserve(FLOAT_FLOOR_MAX);
+  multiSwitchManagerList.reserve(MULTI_SWITCH_MAX);
+  multiSwitchDoorManagerList.reserve(MULTI_SWITCH_DOOR_MAX);
+  dirLeftFloorManagerList.reserve(DIR_LEFT_FLOOR_MAX);
+  dirRightFloorManagerList.reserve(DIR_RIGHT_FLOOR_MAX);
+  laserLittleBatteryManagerList.reserve(LASER_LITTLE_BATTERY_MAX);
+  laserLittleBulletManagerList.reserve(LASER_LITTLE_BULLET_MAX);
+  laserBigBatteryManagerList.reserve(LASER_BIG_BATTERY_MAX);
+  laserBigBulletManagerList.reserve(LASER_BIG_BULLET_MAX);
+  stageItemManagerList.reserve(STAGE_ITEM_MAX);
+  punchingBoxManagerList.reserve(PUNCHING_BOX_MAX);
+  collapseFloorManagerList.reserve(COLLAPSE_FLOOR_MAX);
+  landingFloorManagerList.reserve(LANDING_FLOOR_MAX);
+  keyBoxManagerList.reserve(KEY_BOX_MAX);
+  transformBoxManagerList.reserve(TRANSFORM_BOX_MAX);
+  dynamiteSwitchManagerList.reserve(DYNAMITE_SWITCH_MAX);
+  dynamiteManagerList.reserve(DYNAMITE_MAX);
+  attentionVmoveManagerList.reserve(ATTENTION_V_MOVE_MAX);
+  holySwordManagerList.reserve(HOLY_SWORD_MAX);
+  holySwordPedestalManagerList.reserve(HOLY_SWORD_PEDESTAL_MAX);
+  treasureBoxManagerList.reserve(TREASURE_BOX_MAX);
+
+  static_assert(sizeof(std::array<std::array<int32_t, MAP_WIDTH_CHIP_NUM>, MAP_HEIGHT_CHIP_NUM>) ==
+                sizeof(int32_t) * construction::LAYOUT_ROWS * construction::LAYOUT_COLUMNS);
+  stageMap.resize(STAGE_MAP_NUM);
+  std::memcpy(stageMap.data(), construction::STAGE_MAP_TABLE, sizeof(construction::STAGE_MAP_TABLE));
+  stageMapEnd.resize(MAP_HEIGHT_CHIP_NUM_END);
+  std::memcpy(stageMapEnd.data(), construction::STAGE_MAP_END_TABLE, sizeof(construction::STAGE_MAP_END_TABLE));
+}
+
+std::array<MapPassGrid**, 6> GameManager::LayerFields() {
+  return {&mapPassFix, &mapPassObject, &mapPassTrap, &mapPassBObj, &mapPassBFloor, &mapPassPlayer};
+}
+
+void GameManager::BindOwnGrids() {
+  auto fields = LayerFields();
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = &mapPassOwn_[i];
+}
+
+std::unique_ptr<eng::Component> GameManager::Clone() const {
+  auto copy = std::make_unique<GameManager>(*this);
+  auto fields = copy->LayerFields();
+  for (MapPassGrid** field : fields)
+    for (size_t i = 0; i < mapPassOwn_.size(); ++i)
+      if (*field == &mapPassOwn_[i]) *field = &copy->mapPassOwn_[i];
+  return copy;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Record of boxes, vases, iron vases and the player's made boxes; the kind's own behaviour comes with its own unit.
+#include "world/manager_base.hpp"
+
+class BoxManager final : public eng::ComponentOf<BoxManager, ManagerBase> {
+};

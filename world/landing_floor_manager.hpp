@@ -1,0 +1,11 @@
+#pragma once
+// A floor that is solid while the player stands on ground and passable while it is airborne.
+#include "world/manager_base.hpp"
+
+class LandingFloorManager final : public eng::ComponentOf<LandingFloorManager, ManagerBase> {
+ public:
+  bool onFlag = false;  // solid: on the Fix layer
+
+  void LandingFloorOnCalc();
+  void LandingFloorOffCalc();
+};
