@@ -1,14 +1,17 @@
 #include "app/game_setup.hpp"
 
 #include "app/placeholder_scene.hpp"
+#include "front/front_scenes.hpp"
 
 namespace app {
 
 namespace {
 
-const char* FIRST_SCENE = PLACEHOLDER_SCENE;
-
-void RegisterScenes(eng::World& world) { world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene); }
+void RegisterScenes(eng::World& world) {
+  front::RegisterFrontScenes(world);
+  // Kept for looking at the engine alone: `--scene PlaceholderScene`.
+  world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene);
+}
 
 }  // namespace
 
@@ -23,7 +26,7 @@ bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& erro
 
   eng::World& world = engine.world();
   RegisterScenes(world);
-  const std::string scene = options.scene.empty() ? FIRST_SCENE : options.scene;
+  const std::string scene = options.scene.empty() ? front::FIRST_SCENE : options.scene;
   if (!world.HasScene(scene)) {
     error = "unknown scene \"" + scene + "\"";
     return false;

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   }
 
   eng::Engine engine(opt.headless ? eng::MakeHeadlessBackend() : eng::MakeSdlBackend(eng::WindowOptions{}));
+  if (engine.backend().failed()) {
+    std::fprintf(stderr, "kobushi: the window could not be opened (see the error log)\n");
+    return 1;
+  }
   std::string error;
   if (!app::SetUpGame(engine, opt, error)) {
     std::fprintf(stderr, "kobushi: %s\n", error.c_str());

@@ -12,7 +12,7 @@ cat > "$tmp/input.txt" <<'IN'
 7 key space up
 9 tap buttonPress
 IN
-"$exe" --headless --frames 12 --seed 7 --prefs "$tmp/prefs.txt" --input "$tmp/input.txt" \
+"$exe" --headless --scene PlaceholderScene --frames 12 --seed 7 --prefs "$tmp/prefs.txt" --input "$tmp/input.txt" \
   --dump "$tmp/dump.json" --screenshot "$tmp/shot.png"
 python3 - "$tmp/dump.json" "$tmp/shot.png" <<'PY'
 import json, sys

@@ -20,6 +20,8 @@ class Backend {
   virtual bool Screenshot(Engine& engine, const std::string& path) = 0;
   // The window paces frames at the target rate; headless runs as fast as it can.
   virtual bool realtime() const = 0;
+  // The backend could not start (no window); the reason is on the error log.
+  virtual bool failed() const { return false; }
 };
 
 struct WindowOptions {

@@ -50,6 +50,7 @@ class SdlBackend final : public Backend {
   void Present(Engine& engine) override;
   bool Screenshot(Engine& engine, const std::string& path) override;
   bool realtime() const override { return true; }
+  bool failed() const override { return renderer_ == nullptr; }
 
  private:
   bool OpenWindow();
