@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     for (const atools::ImageEntry& image : sprites.images) {
       const std::string path = (dir / atools::ImagePath(image.name)).string();
       const auto [w, h] = atools::PngSize(atools::ReadFileBytes(path));
-      if (w != static_cast<uint32_t>(image.width * ppu) || h != static_cast<uint32_t>(image.height * ppu)) {
-        std::fprintf(stderr, "%s: %ux%u pixels, want %dx%d (%d a unit)\n", path.c_str(), w, h, image.width * ppu,
-                     image.height * ppu, ppu);
+      const int own = image.pixelsPerUnit > 0 ? image.pixelsPerUnit : ppu;
+      if (w != static_cast<uint32_t>(image.width * own) || h != static_cast<uint32_t>(image.height * own)) {
+        std::fprintf(stderr, "%s: %ux%u pixels, want %dx%d (%d a unit)\n", path.c_str(), w, h, image.width * own,
+                     image.height * own, own);
         ok = false;
       }
     }

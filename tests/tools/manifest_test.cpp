@@ -23,6 +23,13 @@ TEST(SpriteList, SetsKeepIndexesGapsAndSharedImages) {
   EXPECT_EQ(list.sets[1].images, (std::vector<std::string>{"player_stand"}));
 }
 
+TEST(SpriteList, BigPicturesMayTakeFewerPixelsAUnit) {
+  const atools::SpriteList list = atools::ParseSpriteList("sky 0 sky 640 360 2\nsky 1 sky 640 360 2\nb 0 block 32 32\n");
+  ASSERT_EQ(list.images.size(), 2u);
+  EXPECT_EQ(list.images[0].pixelsPerUnit, 2);
+  EXPECT_EQ(list.images[1].pixelsPerUnit, 0);  // the build's default
+}
+
 TEST(SpriteList, MistakesNameTheirLine) {
   struct Case {
     const char* text;
@@ -38,6 +45,9 @@ TEST(SpriteList, MistakesNameTheirLine) {
       {"a 0 block 0 32\n", 1},
       {"a 0 block 32.5 32\n", 1},
       {"a 100000 block 32 32\n", 1},
+      {"a 0 block 32 32 0\n", 1},                  // pixels per unit 1 to 8
+      {"a 0 block 32 32 9\n", 1},
+      {"a 0 block 32 32 2\nb 0 block 32 32\n", 2},  // one image, two densities
   };
   for (const Case& c : cases) ExpectParseErrorAt(atools::ParseSpriteList, c.text, c.line);
 }

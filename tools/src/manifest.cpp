@@ -33,12 +33,14 @@ SpriteList ParseSpriteList(const std::string& text) {
   for (const TextLine& line : SplitLines(text)) {
     AtLine(line, [&] {
       const auto& w = line.words;
-      if (w.size() != 5) throw std::invalid_argument("expected SET INDEX IMAGE WIDTH HEIGHT");
+      if (w.size() != 5 && w.size() != 6) throw std::invalid_argument("expected SET INDEX IMAGE WIDTH HEIGHT [PIXELS_PER_UNIT]");
       const std::string& set = w[0];
       const int index = ParseInt(w[1], "index");
       const std::string& image = w[2];
       const int width = ParseInt(w[3], "width");
       const int height = ParseInt(w[4], "height");
+      const int ppu = w.size() == 6 ? ParseInt(w[5], "pixels per unit") : 0;
+      if (w.size() == 6 && (ppu < 1 || ppu > 8)) throw std::invalid_argument("pixels per unit must be 1 to 8");
       if (index < 0 || index > kMaxIndex) throw std::invalid_argument("index must be 0 to " + std::to_string(kMaxIndex));
       if (!IsName(image, false)) throw std::invalid_argument("image '" + image + "' is not a snake_case file stem");
       if (width < 1 || height < 1 || width > kMaxUnits || height > kMaxUnits) {
@@ -47,10 +49,10 @@ SpriteList ParseSpriteList(const std::string& text) {
       const auto known = imageAt.find(image);
       if (known == imageAt.end()) {
         imageAt[image] = list.images.size();
-        list.images.push_back({image, width, height});
+        list.images.push_back({image, width, height, ppu});
       } else {
         const ImageEntry& first = list.images[known->second];
-        if (first.width != width || first.height != height) {
+        if (first.width != width || first.height != height || first.pixelsPerUnit != ppu) {
           throw std::invalid_argument("image '" + image + "' is " + std::to_string(first.width) + "x" +
                                       std::to_string(first.height) + " elsewhere");
         }

@@ -19,6 +19,7 @@ struct ImageEntry {
   std::string name;
   int width = 0;  // world units
   int height = 0;
+  int pixelsPerUnit = 0;  // 0: the build's default
 };
 
 struct SpriteSetEntry {
