@@ -61,6 +61,8 @@ class Common {
   static void RemovePunchingBoxGo(ObjectList& list);
   static bool CheckPunchingBoxStart(ManagerBase* target, float pushDir);
 
+  // Moves a chain member, or a pair together, one unit and marks it in the pass.
+  static void MoveInPass(ManagerBase* target, ManagerBase* partner, float pushDir, bool mapPassClearForAirLift);
   // Riders of an object, or of a pair taken together (each part without the other).
   static ObjectList RidersOf(ManagerBase* target, ManagerBase* partner);
   // Moves the loose objects and the player a carried rider shoves ahead of it.

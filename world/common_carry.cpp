@@ -20,25 +20,27 @@ Common::ObjectList Common::RidersOf(ManagerBase* target, ManagerBase* partner) {
   return riders;
 }
 
+void Common::MoveInPass(ManagerBase* target, ManagerBase* partner, float pushDir, bool mapPassClearForAirLift) {
+  if (partner != nullptr) {
+    UpdateMapPassForPunchingBox(target, partner, pushDir);
+  } else {
+    Util::UpdateMapPassMBdirMove(target, pushDir, false);
+  }
+  if (mapPassClearForAirLift) {
+    MapPassClearForAirLift(target, pushDir);
+    if (partner != nullptr) MapPassClearForAirLift(partner, pushDir);
+  }
+  Mark(target);
+  if (partner != nullptr) Mark(partner);
+}
+
 void Common::PushBaseObjectHorizon(ManagerBase* own, ManagerBase* target, float pushDir, bool mapPassClearForAirLift) {
   if (InPass(target) || target->type == TYPE::PUNCHING_BOX_PUNCH) return;  // an arm moves with its root
   ManagerBase* partner = PunchingPartner(target);
   ObjectList riders;
   if (partner != nullptr || target->type != TYPE::TRANSFORM_BOX_MOVE) riders = RidersOf(target, partner);
   Util::SortListDir(riders, pushDir);
-  if (partner != nullptr) {
-    UpdateMapPassForPunchingBox(target, partner, pushDir);
-    if (mapPassClearForAirLift) {
-      MapPassClearForAirLift(target, pushDir);
-      MapPassClearForAirLift(partner, pushDir);
-    }
-    Mark(target);
-    Mark(partner);
-  } else {
-    Util::UpdateMapPassMBdirMove(target, pushDir, false);
-    if (mapPassClearForAirLift) MapPassClearForAirLift(target, pushDir);
-    Mark(target);
-  }
+  MoveInPass(target, partner, pushDir, mapPassClearForAirLift);
   for (ManagerBase* rider : riders) PutOnObjectHorizon(own, rider, pushDir);
 }
 
@@ -74,17 +76,9 @@ void Common::PutOnObjectHorizon(ManagerBase* own, ManagerBase* target, float pus
   MovePreChecked(own, pushDir, isObject, isPlayer, preCheckList);
   ObjectList riders = RidersOf(rider, partner);
   Util::SortListDir(riders, pushDir);
-  if (partner != nullptr) {
-    UpdateMapPassForPunchingBox(rider, partner, pushDir);
-    Mark(rider);
-    Mark(partner);
-    SetLaserPushSpeedOnPut(own, rider);
-    SetLaserPushSpeedOnPut(own, partner);
-  } else {
-    Util::UpdateMapPassMBdirMove(rider, pushDir, false);
-    Mark(rider);
-    SetLaserPushSpeedOnPut(own, rider);
-  }
+  MoveInPass(rider, partner, pushDir, false);
+  SetLaserPushSpeedOnPut(own, rider);
+  if (partner != nullptr) SetLaserPushSpeedOnPut(own, partner);
   for (ManagerBase* r : riders) PutOnObjectHorizon(own, r, pushDir);
 }
 
@@ -139,25 +133,13 @@ void Common::PushBaseObjectVertical(ManagerBase* own, ManagerBase* target, float
   if (partner != nullptr) {
     // Upwards the chain already holds what stands on it.
     if (down) riders = RidersOf(target, partner);
-    Util::SortListDir(riders, pushDir);
-    UpdateMapPassForPunchingBox(target, partner, pushDir);
-    if (mapPassClearForAirLift) {
-      MapPassClearForAirLift(target, pushDir);
-      MapPassClearForAirLift(partner, pushDir);
-    }
-    Mark(target);
-    Mark(partner);
-  } else {
-    if (down && !CheckPunchingBoxStart(target, 0.0f) && own->type != TYPE::PUNCHING_BOX &&
-        own->type != TYPE::TRANSFORM_BOX_MOVE) {
-      riders = RidersOf(target, nullptr);
-      if (own->type == TYPE::PUNCHING_BOX_GO) RemovePunchingBoxGo(riders);
-      Util::SortListDir(riders, 0.0f);
-    }
-    Util::UpdateMapPassMBdirMove(target, pushDir, false);
-    if (mapPassClearForAirLift) MapPassClearForAirLift(target, pushDir);
-    Mark(target);
+  } else if (down && !CheckPunchingBoxStart(target, 0.0f) && own->type != TYPE::PUNCHING_BOX &&
+             own->type != TYPE::TRANSFORM_BOX_MOVE) {
+    riders = RidersOf(target, nullptr);
+    if (own->type == TYPE::PUNCHING_BOX_GO) RemovePunchingBoxGo(riders);
   }
+  Util::SortListDir(riders, pushDir);
+  MoveInPass(target, partner, pushDir, mapPassClearForAirLift);
   for (ManagerBase* rider : riders) PutOnObjectVertical(own, rider);
 }
 
@@ -182,14 +164,7 @@ void Common::PutOnObjectVertical(ManagerBase* own, ManagerBase* target) {
   ObjectList riders = RidersOf(rider, partner);
   if (partner == nullptr && own->type == TYPE::PUNCHING_BOX_GO) RemovePunchingBoxGo(riders);
   Util::SortListDir(riders, 0.0f);
-  if (partner != nullptr) {
-    UpdateMapPassForPunchingBox(rider, partner, 0.0f);
-    Mark(rider);
-    Mark(partner);
-  } else {
-    Util::UpdateMapPassMBdirMove(rider, 0.0f, false);
-    Mark(rider);
-  }
+  MoveInPass(rider, partner, 0.0f, false);
   for (ManagerBase* r : riders) PutOnObjectVertical(own, r);
 }
 

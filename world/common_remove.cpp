@@ -34,7 +34,9 @@ template <class Array, class List>
 void TakeOut(ManagerBase* mb, int32_t listIndex, Array& array, List& list, int32_t& num) {
   // A stale index (the list changed since the caller read it) is not trusted.
   int32_t at = listIndex;
-  if (at < 0 || at >= static_cast<int32_t>(list.size()) || static_cast<ManagerBase*>(list[static_cast<size_t>(at)]) != mb) {
+  const bool stale = at < 0 || at >= static_cast<int32_t>(list.size()) ||
+                     static_cast<ManagerBase*>(list[static_cast<size_t>(at)]) != mb;
+  if (stale) {
     auto it = std::find_if(list.begin(), list.end(), [mb](auto* e) { return static_cast<ManagerBase*>(e) == mb; });
     at = it == list.end() ? -1 : static_cast<int32_t>(it - list.begin());
   }

@@ -4,18 +4,21 @@
 
 namespace {
 constexpr int32_t LANDING_FLOOR_SORTING_ORDER = 10;
+
+void Show(LandingFloorManager& floor, int image, const char* layer) {
+  if (floor.sprite == nullptr) return;
+  floor.sprite->sprite = floor.sprites[image];
+  floor.sprite->SetLayer(layer);
+  floor.sprite->sortingOrder = LANDING_FLOOR_SORTING_ORDER;
 }
+}  // namespace
 
 void LandingFloorManager::LandingFloorOnCalc() {
   // Never close on whatever stands where the floor would be.
   if (onFlag || Util::CheckHitMB_FixObjectPlayer(this, -1)) return;
   Util::UpdateMapPassMBclear_BObj(this);
   Util::UpdateMapPassMB_Fix(this, -1);
-  if (sprite != nullptr) {
-    sprite->sprite = sprites[0];
-    sprite->SetLayer("Object");
-    sprite->sortingOrder = LANDING_FLOOR_SORTING_ORDER;
-  }
+  Show(*this, 0, "Object");
   onFlag = true;
 }
 
@@ -23,10 +26,6 @@ void LandingFloorManager::LandingFloorOffCalc() {
   if (!onFlag) return;
   Util::UpdateMapPassMBclear_Fix(this);
   Util::UpdateMapPassMB_BObj(this, -1);
-  if (sprite != nullptr) {
-    sprite->sprite = sprites[1];
-    sprite->SetLayer("BehindObject");
-    sprite->sortingOrder = LANDING_FLOOR_SORTING_ORDER;
-  }
+  Show(*this, 1, "BehindObject");
   onFlag = false;
 }

@@ -62,7 +62,8 @@ void ManagerBase::FlyDebrisPieces(int32_t pieceNum, bool small, bool preload) {
     piece->addPower = random.Range(ranges.powerMin, ranges.powerMax);
     const float spread = SetDebrisMoveXstrength(pieceNum) * static_cast<float>(k);
     piece->debrisMoveX = random.Range(spread - 1.5f, spread + 1.5f);
-    piece->rotation = Coin() ? random.Range(-ranges.spinMax, -ranges.spinMin) : random.Range(ranges.spinMin, ranges.spinMax);
+    piece->rotation =
+        Coin() ? random.Range(-ranges.spinMax, -ranges.spinMin) : random.Range(ranges.spinMin, ranges.spinMax);
     const int32_t image = small ? random.Range(0, n) : nextImage++;
     if (small) {
       obj.transform.scaleX = SMALL_DEBRIS_SCALE;

@@ -44,21 +44,6 @@ MapPassGrid::Cell* MapPassGrid::WritableTile(int tileIndex) {
   return tile.get();
 }
 
-void MapPassGrid::Set(int row, int column, int32_t value) { FillRow(row, column, column, value); }
-
-void MapPassGrid::FillRow(int row, int column0, int column1, int32_t value) {
-  const Cell cell = static_cast<Cell>(value);
-  for (int c = column0; c <= column1;) {
-    const int end = std::min(TileEnd(c), column1);
-    const int ti = TileIndex(row, c);
-    if (cell != 0 || owned_[static_cast<size_t>(ti)]) {
-      Cell* p = WritableTile(ti) + Offset(row, c);
-      std::fill(p, p + (end - c + 1), cell);
-    }
-    c = end + 1;
-  }
-}
-
 void MapPassGrid::FillRect(int row0, int column0, int row1, int column1, int32_t value) {
   // Tile by tile: a tile never written needs no clearing.
   const Cell cell = static_cast<Cell>(value);

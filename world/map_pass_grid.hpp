@@ -31,9 +31,7 @@ class MapPassGrid {
   // Grids of one size share tile indexes: a cell looked up on several layers is located once.
   int TileIndex(int row, int column) const { return (row >> TILE_SHIFT) * tileColumns_ + (column >> TILE_SHIFT); }
   int32_t GetAt(int tileIndex, int offset) const { return tiles_[static_cast<size_t>(tileIndex)][offset]; }
-  void Set(int row, int column, int32_t value);
   // Inclusive bounds inside the grid; an empty range writes nothing.
-  void FillRow(int row, int column0, int column1, int32_t value);
   void FillRect(int row0, int column0, int row1, int column1, int32_t value);
 
   // Tile access for scans: the tile holding a cell, TILE_SIZE cells a row.

@@ -237,7 +237,8 @@ ManagerBase* Util::GetHitPointObject(float xf, float yf, LayerSet layers, int32_
   return objects.empty() ? nullptr : objects.front();
 }
 
-Util::ObjectList Util::GetHitRangeObjectList(float ulxf, float ulyf, float drxf, float dryf, LayerSet layers, int32_t ownID) {
+Util::ObjectList Util::GetHitRangeObjectList(float ulxf, float ulyf, float drxf, float dryf, LayerSet layers,
+                                             int32_t ownID) {
   return GetObjectListForIDlist(GetHitRangeIDList(ulxf, ulyf, drxf, dryf, layers, ownID));
 }
 

@@ -58,7 +58,7 @@ TEST_F(LandingFloors, NeverCloseOnSomethingInside) {
   Util::UpdateMapPassMB_Object(&box, -1);
   floor.LandingFloorOnCalc();
   EXPECT_TRUE(floor.onFlag);
-  // Only other kinds' players and objects count, not the floor's own passable cells.
+  // Already passable: not written again.
   floor.LandingFloorOffCalc();
   floor.LandingFloorOffCalc();
   EXPECT_FALSE(floor.onFlag);
