@@ -2,6 +2,9 @@
 
 #include "app/placeholder_scene.hpp"
 #include "front/front_scenes.hpp"
+#include "scene/stage_dump.hpp"
+#include "scene/stage_scenes.hpp"
+#include "world/game_manager.hpp"
 
 namespace app {
 
@@ -9,6 +12,7 @@ namespace {
 
 void RegisterScenes(eng::World& world) {
   front::RegisterFrontScenes(world);
+  scene::RegisterStageScenes(world);
   // Kept for looking at the engine alone: `--scene PlaceholderScene`.
   world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene);
 }
@@ -18,6 +22,7 @@ void RegisterScenes(eng::World& world) {
 bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& error) {
   eng::Services& s = engine.services();
   s.random.Seed(options.seed);
+  GameManager::stageNo = options.stage;
 
   const std::string data = options.headless && !options.prefsFile.empty() ? "" : eng::Prefs::DataFolder();
   if (!options.headless && !data.empty()) s.errorLog.SetFile(data + "error.log");
@@ -35,6 +40,8 @@ bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& erro
   return true;
 }
 
-std::vector<DumpSection> GameDumpSections() { return {}; }
+std::vector<DumpSection> GameDumpSections() {
+  return {[](eng::JsonWriter& json, eng::Engine& engine) { scene::DumpStage(json, engine); }};
+}
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/sprite.hpp"
 #include "engine/ui.hpp"
 #include "front/title_config.hpp"
+#include "scene/scene_settings.hpp"
 
 class TitleManager final : public eng::ComponentOf<TitleManager> {
  public:
@@ -29,7 +30,8 @@ class TitleManager final : public eng::ComponentOf<TitleManager> {
   static constexpr int STAGE_CLEAR = 22;
 
   // Open the menu at once on entering the title (back from a stage, after a data reset).
-  static inline bool changeSceneFlag = false;
+  // Set by the stage when it returns to the menu; the stage scene owns the value.
+  static inline bool& changeSceneFlag = scene::titleChangeSceneFlag;
   // Start-up failures of the two clients; the analytics one is written from the client's thread.
   static inline std::atomic<bool> errorAnalytics{false};
   static inline bool errorAdvertising = false;

@@ -6,7 +6,7 @@
 #include "engine/sprite.hpp"
 #include "front/front_images.hpp"
 #include "front/layout_kit.hpp"
-#include "front/service_objects.hpp"
+#include "services/service_objects.hpp"
 #include "front/title_manager.hpp"
 #include "services/debug_overlay_layout.hpp"
 

@@ -12,6 +12,7 @@
 #include "services/analytics_log_manager.hpp"
 #include "services/debug_manager.hpp"
 #include "services/music_manager.hpp"
+#include "services/service_objects.hpp"
 #include "services/sound_manager.hpp"
 
 namespace servicestest {
@@ -48,17 +49,6 @@ inline Controls MakeControls(eng::GameObject& canvas, const ControlNames& names)
   c.fill = eng::MakeImage(slider, names.slider + "Fill", {0, 0, SLIDER_WIDTH, 20.0f}, eng::NO_IMAGE)
                .GetComponent<eng::UIImage>();
   return c;
-}
-
-// The service objects a scene layout holds: each a root of its own.
-inline void MakeServiceObjects(eng::World& world) {
-  eng::GameObject& music = world.Create("MusicManager");
-  music.AddComponent<eng::MusicSource>();
-  music.AddComponent<MusicManager>();
-  eng::GameObject& sound = world.Create("SoundManager");
-  sound.AddComponent<eng::EffectSource>();
-  sound.AddComponent<SoundManager>();
-  world.Create("AnalyticsLogManager").AddComponent<AnalyticsLogManager>();
 }
 
 // What the title's and the stage's set-up do with their settings controls.

@@ -1,11 +1,9 @@
-#include "front/service_objects.hpp"
+#include "services/service_objects.hpp"
 
 #include "engine/audio.hpp"
 #include "services/analytics_log_manager.hpp"
 #include "services/music_manager.hpp"
 #include "services/sound_manager.hpp"
-
-namespace front {
 
 void MakeServiceObjects(eng::World& world) {
   eng::GameObject& music = world.Create("MusicManager");
@@ -16,5 +14,3 @@ void MakeServiceObjects(eng::World& world) {
   sound.AddComponent<SoundManager>();
   world.Create("AnalyticsLogManager").AddComponent<AnalyticsLogManager>();
 }
-
-}  // namespace front
