@@ -58,6 +58,23 @@ TEST(Layer, EveryWavePlaysItsPitch) {
   }
 }
 
+TEST(Layer, WavesCarryNoDcOffsetWhateverTheirDuty) {
+  struct Case {
+    Wave wave;
+    double duty;
+  };
+  const Case cases[] = {{Wave::Square, 0.5}, {Wave::Square, 0.25}, {Wave::Square, 0.1}, {Wave::Square, 0.8},
+                        {Wave::Saw, 0.5},    {Wave::Triangle, 0.5}};
+  for (const Case& c : cases) {
+    Layer l = Tone(c.wave, 441.0, 1.2);  // 50 samples a cycle: the window holds whole cycles
+    l.duty = c.duty;
+    const Audio a = Render(l);
+    double sum = 0.0;
+    for (size_t i = kRate / 10; i < kRate / 10 + kRate; ++i) sum += a.samples[i];
+    EXPECT_NEAR(sum / kRate, 0.0, 0.01) << "wave " << static_cast<int>(c.wave) << " duty " << c.duty;
+  }
+}
+
 TEST(Layer, NoteLayersFollowTheNoteTimesTheirRatio) {
   Layer l;
   l.ratio = 2.0;

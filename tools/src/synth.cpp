@@ -118,7 +118,9 @@ void RenderOnce(const Layer& l, double pitch, double gate, double amp, double at
       }
       case Wave::Square: {
         const double duty = std::clamp(l.duty, 0.05, 0.95);
-        s = (phase < duty ? 1.0 : -1.0) + Blep(phase, dt) - Blep(std::fmod(phase + 1.0 - duty, 1.0), dt);
+        // Less the pulse's mean, so that a narrow pulse carries no DC offset.
+        s = (phase < duty ? 1.0 : -1.0) + Blep(phase, dt) - Blep(std::fmod(phase + 1.0 - duty, 1.0), dt) -
+            (2.0 * duty - 1.0);
         break;
       }
       case Wave::Saw: s = 2.0 * phase - 1.0 - Blep(phase, dt); break;
