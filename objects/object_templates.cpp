@@ -22,13 +22,20 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& o, const char* layer) {
   return s;
 }
 
+// The generic sets some kinds do without (blocks draw from their shape sets, vases break into
+// their own debris): absent art is no fault there.
+eng::SpriteSet OptionalSet(const std::string& kind, const std::string& field) {
+  const std::string name = kind + "." + field;
+  return eng::services().assets.HasSet(name) ? eng::services().assets.Sprites(name) : eng::SpriteSet();
+}
+
 // The record's own sets; the image drawn at first is the set's first.
 template <class Kind>
 Kind& AddRecord(eng::GameObject& o, const std::string& kind, const char* layer) {
   eng::SpriteRenderer& sprite = AddSprite(o, layer);
   Kind& mb = o.AddComponent<Kind>();
-  mb.sprites = Set(kind, "sprites");
-  mb.spritesDebris = Set(kind, "spritesDebris");
+  mb.sprites = OptionalSet(kind, "sprites");
+  mb.spritesDebris = OptionalSet(kind, "spritesDebris");
   sprite.sprite = mb.sprites[0];
   return mb;
 }
