@@ -55,15 +55,15 @@ void LoadPlayerSets(PlayerManager& p) {
 }
 
 // An effect template: a sprite on the effect layer and the effect's record with its images
-// from "<stem>.sprites"; `extra` fills the record's other sets.
+// from "<stem>.sprites" (unless `ownSetsOnly`: it draws only from the sets `extra` fills).
 template <class Effect, class Extra>
-void DefineEffect(eng::Templates& templates, const std::string& stem, Extra extra) {
+void DefineEffect(eng::Templates& templates, const std::string& stem, Extra extra, bool ownSetsOnly = false) {
   const std::string name = stem + "Template";
   if (templates.Find(name) != nullptr) return;
-  templates.Define(name, [stem, extra](eng::GameObject& o) {
+  templates.Define(name, [stem, extra, ownSetsOnly](eng::GameObject& o) {
     o.AddComponent<eng::SpriteRenderer>().SetLayer(EFFECT_LAYER);
     Effect& e = o.AddComponent<Effect>();
-    e.sprites = Set(stem, "sprites");
+    if (!ownSetsOnly) e.sprites = Set(stem, "sprites");
     extra(e, stem);
   });
 }
@@ -99,7 +99,8 @@ void DefinePlayerTemplates(eng::Templates& templates) {
                                             e.spritesBlue = Set(stem, "spritesBlue");
                                             e.spritesGreen = Set(stem, "spritesGreen");
                                             e.spritesYellow = Set(stem, "spritesYellow");
-                                          });
+                                          },
+                                          true);
   DefineEffect<AddJackHammerEffectManager>(templates, "addJackHammerEffect",
                                            [](AddJackHammerEffectManager& e, const std::string& stem) {
                                              e.spriteJackHammerIcon = Set(stem, "spriteJackHammerIcon")[0];

@@ -4,6 +4,7 @@
 #include "objects/object_templates.hpp"
 #include "scene/background_manager.hpp"
 #include "scene/camera_manager.hpp"
+#include "scene/player_setup.hpp"
 #include "scene/stage_keys.hpp"
 #include "scene/stage_scene_driver.hpp"
 #include "scene/stage_screen_layout.hpp"
@@ -41,6 +42,7 @@ GameManager& BuildStageScene(eng::World& world, bool finalStage) {
   eng::GameObject& obj = world.Create("GameManager");
   GameManager& gm = obj.AddComponent<GameManager>();
   AssignObjectTemplates(gm, world.templates());
+  SetUpPlayer(world, gm);
   BuildStageScreen(world, gm, finalStage);
   LoadHintSprites(gm);
   // Last: its creation step points the shared back references at this registry.

@@ -13,6 +13,8 @@ class CameraTest : public SceneFixture {
   void SetUp() override {
     scene::stageStepHooks().drawMap = [this](GameManager& g) {
       g.playerManager = &world().Create("player").AddComponent<PlayerManager>();
+      // A stand-in player: it takes no step of its own.
+      scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
     };
     StartStage(21);
     camera = world().FindComponent<MainCameraManager>();

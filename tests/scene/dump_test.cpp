@@ -26,6 +26,8 @@ TEST_F(DumpTest, WritesTheStageItsObjectsAndThePlayer) {
     b.SetPosition(48.0f, -80.0f, 0.0f);
     g.boxManagerList.push_back(&b);
     PlayerManager& p = world().Create("player").AddComponent<PlayerManager>();
+    // A stand-in player: it takes no step of its own.
+    scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
     p.ID = 9999;
     p.type = ManagerBase::TYPE::PLAYER;
     p.state = ManagerBase::STATE::PLAYER_MISS;

@@ -17,7 +17,12 @@ class PlayerAttackTest : public PlayerFixture {
     v.canBreak = true;
     return v;
   }
-  bool Gone(ManagerBase& mb) { return gm->boxManager[static_cast<size_t>(mb.index)] != &mb; }
+  // By address only: a broken box's object is freed at the end of its frame.
+  bool Gone(const ManagerBase& mb) {
+    for (const BoxManager* b : gm->boxManagerList)
+      if (b == &mb) return false;
+    return true;
+  }
 };
 
 // Punch presses at these frame gaps give these punches.

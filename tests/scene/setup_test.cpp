@@ -85,6 +85,8 @@ TEST_F(SetUpTest, TheRelaxingPlayerGetsItsMirroredCoffeeSteam) {
   scene::stageStepHooks().drawMap = [this](GameManager& g) {
     g.coffeeSteamTemplate = world().templates().Find("steamForTest");
     g.playerManager = &world().Create("player").AddComponent<PlayerManager>();
+    // A stand-in player: it takes no step of its own.
+    scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
     g.playerManager->SetPosition(80.0f, -300.0f, 0.0f);
   };
   StartStage(1);
