@@ -219,7 +219,10 @@ bool UISystem::PressByName(World& world, int64_t pointerId, const std::string& e
   const float y = element->worldY();
   PointerDown(world, pointerId, x, y);
   auto it = captured_.find(pointerId);
-  return it != captured_.end() && IsSelfOrAncestor(it->second.get(), element);
+  if (it == captured_.end()) return false;
+  // The named element may be the button itself, a part of it, or hold it (a placed image).
+  const GameObject* held = it->second.get();
+  return IsSelfOrAncestor(held, element) || IsSelfOrAncestor(element, held);
 }
 
 bool UISystem::ReleaseByName(World& world, int64_t pointerId) {

@@ -359,6 +359,14 @@ TEST(UIScripted, TapPressAndRelease) {
   EXPECT_TRUE(ui.ReleaseByName(world, 5));
   EXPECT_EQ(log, (std::vector<std::string>{"jump.down", "jump.up", "jump.click"}));
   EXPECT_FALSE(ui.ReleaseByName(world, 5));
+  // A placing element whose child image is the button: pressing it by name reaches the image.
+  GameObject& place = Element(canvas, "left", -200, 0, 80, 80);
+  place.GetComponent<eng::UIElement>()->raycastTarget = false;
+  Button(Element(place, "leftImage", 0, 0, 80, 80), log);
+  log.clear();
+  EXPECT_TRUE(ui.PressByName(world, 6, "left"));
+  EXPECT_EQ(log, (std::vector<std::string>{"leftImage.down"}));
+  EXPECT_TRUE(ui.ReleaseByName(world, 6));
   EXPECT_FALSE(ui.Tap(world, "nothing"));
   EXPECT_EQ(services.errorLog.lines().size(), 1u);
 }

@@ -1,0 +1,75 @@
+// Every committed stage solution clears its stage when played through the runner's input path:
+// scripted presses of the on-screen buttons of a headless game, as `kobushi --input` plays them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_setup.hpp"
+#include "app/input_script.hpp"
+#include "engine/engine.hpp"
+#include "world/game_manager.hpp"
+
+namespace {
+
+struct Outcome {
+  bool cleared = false;
+  int clearStageNo = 0;
+  int retries = 0;
+  bool clearWindowShown = false;
+};
+
+Outcome Play(int stage, const std::string& scriptPath) {
+  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("kobushi-solution-" + std::to_string(stage) + ".txt");
+  std::filesystem::remove(prefs);
+  eng::Engine engine(eng::MakeHeadlessBackend());
+  engine.services().errorLog.SetQuiet(true);
+  app::RunOptions options;
+  options.headless = true;
+  options.scene = stage == 21 ? "StageEndScene" : "GameMainScene";
+  options.stage = stage;
+  options.prefsFile = prefs.string();
+  std::string error;
+  EXPECT_TRUE(app::SetUpGame(engine, options, error)) << error;
+  app::ScriptParse script = app::LoadInputScript(scriptPath);
+  EXPECT_EQ(script.error, "");
+  const uint64_t lastFrame = script.events.empty() ? 0 : script.events.back().frame;
+  app::ScriptPlayer player(std::move(script.events));
+  engine.beforeStep = [&](uint64_t frame) { player.Apply(engine, frame); };
+  Outcome out;
+  // Room after the last press for the walk into the goal and the clear's own frames.
+  for (uint64_t f = 0; f < lastFrame + 240 && !out.cleared; ++f) {
+    engine.RunFrame();
+    GameManager* gm = engine.world().FindComponent<GameManager>();
+    out.cleared = gm != nullptr && gm->playerManager != nullptr && gm->playerManager->stageClearFlag;
+  }
+  for (int f = 0; f < 120; ++f) engine.RunFrame();
+  out.clearStageNo = engine.services().prefs.GetInt("CLEAR_STAGE_NO");
+  out.retries = GameManager::retryCount;
+  if (eng::GameObject* clear = engine.world().Find("canvasClear")) out.clearWindowShown = clear->activeInHierarchy();
+  for (const std::string& line : engine.services().errorLog.lines())
+    EXPECT_EQ(line.find("input script"), std::string::npos) << line;
+  std::filesystem::remove(prefs);
+  return out;
+}
+
+TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
+  const std::filesystem::path dir = std::filesystem::path(KOBUSHI_SOURCE_DIR) / "solutions";
+  int played = 0;
+  for (int stage = 1; stage <= 22; ++stage) {
+    const std::string name = std::string("stage_") + (stage < 10 ? "0" : "") + std::to_string(stage) + ".txt";
+    if (!std::filesystem::exists(dir / name)) continue;
+    ++played;
+    GameManager::retryCount = 0;
+    const Outcome out = Play(stage, (dir / name).string());
+    EXPECT_TRUE(out.cleared) << name;
+    EXPECT_TRUE(out.clearWindowShown) << name;
+    EXPECT_EQ(out.retries, 0) << name;
+    if (stage <= 20) {
+      EXPECT_GE(out.clearStageNo, stage) << name;
+    }
+  }
+  EXPECT_GT(played, 0) << "no solution scripts in " << dir;
+}
+
+}  // namespace
