@@ -314,3 +314,5 @@ void DrawMap(GameManager& gm) {
 }
 
 }  // namespace construction
+
+void GameManager::DrawMap() { construction::DrawMap(*this); }

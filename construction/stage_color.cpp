@@ -47,3 +47,5 @@ void ChangeStageColorObj(GameManager& gm) {
 }
 
 }  // namespace construction
+
+void GameManager::ChangeStageColorObj() { construction::ChangeStageColorObj(*this); }

@@ -134,7 +134,7 @@ void GameManager::ChangeColorModeFilter() {
   if (BackGroundCloudManager* c = backGroundCloudBehind2.get()) c->UseFilter(filter, 3);
   ChangeStageColor();
   ChangeStageColorTemplate();
-  construction::ChangeStageColorObj(*this);
+  ChangeStageColorObj();
 }
 
 void GameManager::InitChangeScene() {

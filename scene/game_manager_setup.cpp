@@ -66,7 +66,7 @@ void GameManager::SceneStart() {
   if (auto& drawMap = scene::stageStepHooks().drawMap) {
     drawMap(*this);
   } else {
-    construction::DrawMap(*this);
+    DrawMap();
   }
   AdjustDate();
   RequestAdInterstitial();
@@ -231,7 +231,7 @@ void GameManager::InitSound() {
 void GameManager::AdjustDate() {
   SetPlayerStateRelax();
   SetCanvasPause();
-  construction::ChangeStageColorObj(*this);
+  ChangeStageColorObj();
   AdjustSE();
 }
 

@@ -343,6 +343,12 @@ class GameManager : public eng::ComponentOf<GameManager> {
   eng::GameObject* dynamiteExplosionEffectTemplate = nullptr;
   eng::GameObject* dynamiteSimpleCountNumTemplate = nullptr;
 
+  // ---------------- stage builder (construction/) ----------------
+  // Builds the layout of `stageNo` into objects, then drops both layouts.
+  void DrawMap();
+  // Tints the built stage's objects with the stage colours.
+  void ChangeStageColorObj();
+
   // ---------------- registry helpers ----------------
   // The grid of layer i in the order Fix, Object, Trap, BObj, BFloor, Player.
   MapPassGrid* MapPassOfLayer(int layerIndex) const {
