@@ -1,23 +1,25 @@
 #include "front/first_screen_layout.hpp"
 
 #include "front/language_setting_manager.hpp"
+#include "engine/services.hpp"
 #include "front/layout_kit.hpp"
 
 namespace front {
 
 namespace {
 constexpr eng::Color BACKGROUND = {255, 232, 204, 255};
-constexpr float LANGUAGE_FONT_SIZE = 26.0f;
 }  // namespace
 
 void BuildFirstScene(eng::World& world) {
   world.camera() = eng::Camera{};
   eng::GameObject& canvas = eng::MakeCanvas(world, "CanvasLanguage", 0);
   MakeBackdrop(canvas, BACKGROUND);
-  eng::GameObject& english = MakeLabelButton(canvas, "ButtonEnglish", {-130.0f, 0.0f, 220.0f, 96.0f}, "English",
-                                             LANGUAGE_FONT_SIZE);
-  eng::GameObject& japanese = MakeLabelButton(canvas, "ButtonJapanese", {130.0f, 0.0f, 220.0f, 96.0f}, "日本語",
-                                              LANGUAGE_FONT_SIZE);
+  // Each button's picture carries its language's name in its own script.
+  eng::Assets& assets = eng::services().assets;
+  eng::GameObject& english =
+      eng::MakeButton(canvas, "ButtonEnglish", {-130.0f, 0.0f, 220.0f, 96.0f}, assets.Image("language.buttonEnglish", 0));
+  eng::GameObject& japanese = eng::MakeButton(canvas, "ButtonJapanese", {130.0f, 0.0f, 220.0f, 96.0f},
+                                              assets.Image("language.buttonJapanese", 0));
 
   // Made last: its start-up may already ask for the title.
   auto& manager = world.Create("LanguageSettingManager").AddComponent<LanguageSettingManager>();
