@@ -280,6 +280,11 @@ eng::GameObject& MakeEndBackGround(eng::World& world) {
   eng::GameObject& obj = SpriteObject(world, "BackGroundEnd");
   auto& bg = obj.AddComponent<BackGroundEndManager>();
   bg.sprites = Set("backGroundEnd.sprites");
+  // Its position follows the camera as the picture's top-left corner.
+  if (auto* sr = obj.GetComponent<eng::SpriteRenderer>()) {
+    sr->pivotX = 0.0f;
+    sr->pivotY = 1.0f;
+  }
   bg.backGroundEndRayTemplate = world.templates().Find(END_RAY_TEMPLATE);
   return obj;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Screenshots of the first scenes and stage 1, taken headless with the runner, plus a contact
-# sheet of every sprite set. A scene the build does not have yet is skipped with a note.
+# Screenshots of the first scenes, the title versions and a few stages, taken headless with the
+# runner, plus a contact sheet of every sprite set. A scene the build lacks is skipped with a note.
 #
 # usage: scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
-#   BUILD_DIR  a configured and built tree holding app/kobushi (default: build)
+#   BUILD_DIR  a build tree, configured and built here if needed (default: build)
 #   OUT_DIR    where the PNGs go (default: BUILD_DIR/screenshots)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +11,13 @@ build=${1:-build}
 out=${2:-$build/screenshots}
 game=$build/app/kobushi
 assets=$build/app/assets
+# A fresh or stale tree is configured and built first, so one command gives current pictures.
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S . -B "$build" -DKOBUSHI_BENCH=OFF -DKOBUSHI_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
+fi
+cmake --build "$build" -j"$(nproc)" --target kobushi game_assets >/dev/null || exit 1
 if [[ ! -x $game ]]; then
-  echo "screenshots: $game is missing; build the kobushi target first" >&2
+  echo "screenshots: $game is missing after the build" >&2
   exit 1
 fi
 mkdir -p "$out"
@@ -34,6 +39,7 @@ prefs() {  # NAME LAST_STAGE FILTER [LANGUAGE]
 
 ok=0
 missing=0
+bad=0
 # shot NAME SCENE FRAMES PREFS INPUT [STAGE]
 shot() {
   local name=$1 scene=$2 frames=$3 prefs=$4 input=$5 stage=${6:-}
@@ -42,6 +48,11 @@ shot() {
   [[ -n $input ]] && args+=(--input "$input")
   local log=$work/$name.log
   if "$game" "${args[@]}" >"$log" 2>&1 && [[ -s $out/$name.png ]]; then
+    # A scripted event that missed its element leaves a picture of the wrong moment.
+    if grep -q 'input script\|no element named' "$log"; then
+      echo "screenshots: $name: $(grep -m1 'input script\|no element named' "$log")" >&2
+      bad=$((bad + 1))
+    fi
     echo "screenshots: $out/$name.png"
     ok=$((ok + 1))
   else
@@ -58,20 +69,27 @@ input() {  # NAME LINES...
 }
 
 none=$(input none "# no input")
+closed=$(input closed '1 tap buttonTutorialClose')
 shot language FirstScene 30 "$(prefs first 0 0 0)" "$none"
 shot title_v1 TitleScene 900 "$(prefs v1 1 0)" "$none"
 shot title_v1_filter TitleScene 900 "$(prefs v1f 1 1)" "$none"
 shot title_v2 TitleScene 900 "$(prefs v2 14 0)" "$none"
 shot title_v3 TitleScene 900 "$(prefs v3 22 0)" "$none"
-shot title_menu TitleScene 60 "$(prefs menu 1 0)" "$(input menu '20 tap buttonScreenTap')"
+shot title_menu TitleScene 120 "$(prefs menu 1 0)" "$(input menu '20 tap ButtonScreenTap')"
 stage=$(prefs stage 1 0)
-shot stage01_start GameMainScene 10 "$stage" "$none" 1
-shot stage01_punch GameMainScene 40 "$stage" "$(input punch '20 down punch' '22 up punch')" 1
-shot stage01_pause GameMainScene 40 "$stage" "$(input pause '20 down pause' '21 up pause')" 1
-# Walk to the goal: stage 1 starts the player facing left, so the walk goes left.
-shot stage01_clear GameMainScene 900 "$stage" "$(input clear '10 down left' '600 up left' '610 down right' '890 up right')" 1
+# Stage 1 opens with its tutorial window up; every other stage 1 shot closes it at frame 1.
+shot stage01_tutorial GameMainScene 10 "$stage" "$none" 1
+shot stage01_start GameMainScene 30 "$stage" "$closed" 1
+shot stage01_walk GameMainScene 40 "$stage" "$(input walk '1 tap buttonTutorialClose' '10 down right')" 1
+shot stage01_jump GameMainScene 46 "$stage" "$(input jump '1 tap buttonTutorialClose' '38 down jump' '39 up jump')" 1
+shot stage01_punch GameMainScene 23 "$stage" "$(input punch '1 tap buttonTutorialClose' '20 down punch' '21 up punch')" 1
+shot stage01_pause GameMainScene 40 "$stage" "$(input pause '1 tap buttonTutorialClose' '20 tap buttonPause')" 1
+shot stage01_clear GameMainScene 600 "$stage" solutions/stage_01.txt 1
+shot stage14_start GameMainScene 30 "$(prefs stage14 14 0)" "$none" 14
+shot stage21_start StageEndScene 30 "$(prefs stage21 21 0)" "$none" 21
 
 if [[ -f $assets/manifest.txt ]]; then
   python3 tools/contact_sheet/contact_sheet.py "$assets" "$out/contact_sheet.png" && ok=$((ok + 1))
 fi
-echo "screenshots: $ok written, $missing skipped, in $out"
+echo "screenshots: $ok written, $missing skipped, $bad with input that missed, in $out"
+[[ $missing -eq 0 && $bad -eq 0 ]]

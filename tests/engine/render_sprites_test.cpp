@@ -273,3 +273,22 @@ TEST_F(RenderTest, MissingImageDrawsThePlaceholderAndLogsOnce) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(RenderTest, APivotPutsThatPointOfThePictureAtThePosition) {
+  // 32 x 32 units at 640 x 360 pixels: one pixel a unit; (100, -50) is pixel (100, 50).
+  eng::SpriteRenderer& topLeft = Sprite(Plain("red", RED), 100.0f, -50.0f);
+  topLeft.pivotX = 0.0f;
+  topLeft.pivotY = 1.0f;
+  const Picture p = Render(640, 360);
+  ASSERT_TRUE(p.ok());
+  EXPECT_PIXEL(p, 102, 52, RED);     // just inside its top-left corner
+  EXPECT_PIXEL(p, 129, 79, RED);     // just inside its bottom-right corner
+  EXPECT_PIXEL(p, 97, 52, BLACK);    // nothing left of the position
+  EXPECT_PIXEL(p, 102, 47, BLACK);   // nor above it
+}
+
+}  // namespace
+}  // namespace enginetest

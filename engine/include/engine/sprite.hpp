@@ -28,6 +28,10 @@ class SpriteRenderer final : public ComponentOf<SpriteRenderer> {
   // Drawn size in world units; 0 means the image's own size.
   float drawWidth = 0.0f;
   float drawHeight = 0.0f;
+  // The point of the picture that sits at the object's position, as fractions of its drawn
+  // size from the left and from the bottom: the centre unless a picture says otherwise.
+  float pivotX = 0.5f;
+  float pivotY = 0.5f;
   int sortingLayer = SortingLayers::Id("Default");
   int32_t sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;

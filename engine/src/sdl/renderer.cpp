@@ -137,7 +137,10 @@ void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const
   const Look look = LookOf(obj);
   float w, h;
   BaseSize(&sr, assets.Info(sr.sprite), w, h);
-  const SDL_FRect dst = view.Pixels(look.x, look.y, w * std::fabs(look.scaleX), h * std::fabs(look.scaleY));
+  const float drawnW = w * std::fabs(look.scaleX);
+  const float drawnH = h * std::fabs(look.scaleY);
+  const SDL_FRect dst =
+      view.Pixels(look.x + (0.5f - sr.pivotX) * drawnW, look.y + (0.5f - sr.pivotY) * drawnH, drawnW, drawnH);
   if (!(dst.w > 0.0f && dst.h > 0.0f)) return;
   // Whatever the turn, the sprite stays within its diagonal around the centre.
   const float reach = 0.5f * std::hypot(dst.w, dst.h);
