@@ -155,7 +155,7 @@ OptionPanel MakeOptionPanel(eng::GameObject& parent, const std::string& panelNam
   p.panel = &eng::MakeImage(parent, panelName, {-110, y, 200, 44}, Ui("panelOption"), PANEL_COLOR);
   p.panel->GetComponent<eng::UIElement>()->raycastTarget = false;
   p.caption = &Caption(*p.panel, textName, {-30, 0, 140, 40}, "");
-  p.now = &Caption(*p.panel, textName + "Now", {-2, -8, 40, 16}, "");
+  p.now = &Caption(*p.panel, textName + "Now", {-14, -8, 40, 16}, "");
   p.on = &Button(*p.panel, buttonName + "On", {62, 0, 34, 30}, std::move(on));
   Caption(*p.on, buttonName + "OnText", {0, 0, 34, 30}, "ON", 11);
   p.off = &Button(*p.panel, buttonName + "Off", {98, 0, 34, 30}, std::move(off));
