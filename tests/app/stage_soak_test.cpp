@@ -1,0 +1,490 @@
+// Random play of stage 1 for tens of thousands of frames through the on-screen buttons, the
+// keyboard and the stage's windows. After every frame the registry must agree with
+// itself and with its six grids; the sanitizer build aborts on any memory fault on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "app/game_setup.hpp"
+#include "app/input_script.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/ui.hpp"
+#include "world/common.hpp"
+#include "world/game_manager.hpp"
+#include "world/util.hpp"
+
+namespace {
+
+using TYPE = ManagerBase::TYPE;
+using SUB_TYPE = ManagerBase::SUB_TYPE;
+using Faults = std::vector<std::string>;
+using LiveSet = std::unordered_set<const ManagerBase*>;
+
+constexpr uint32_t SEED = 20240611;
+constexpr int FRAMES = 30000;
+constexpr size_t MAX_FAULTS = 12;
+
+// A normal stage's grid reaches this far left of and above world 0.
+constexpr int GRID_OFFSET_X = 320;
+constexpr int GRID_OFFSET_Y = 270;
+// IDs the grids can hold: kinds below the goal range, goal 9800-9899, player 9900-9999.
+constexpr int32_t ID_LIMIT = GameManager::PLAYER_ID_BASE + 1;
+
+struct Kind {
+  const char* name;
+  TYPE type;
+  SUB_TYPE sub;
+  int32_t idBase;  // -1: never on a grid
+};
+
+constexpr Kind KINDS[] = {
+    {"block", TYPE::BLOCK, SUB_TYPE::NONE, GameManager::BLOCK_ID_BASE},
+    {"box", TYPE::BOX, SUB_TYPE::NONE, GameManager::BOX_ID_BASE},
+    {"trap", TYPE::TRAP, SUB_TYPE::NONE, GameManager::TRAP_ID_BASE},
+    {"floatFloor", TYPE::FLOAT_FLOOR, SUB_TYPE::NONE, GameManager::FLOAT_FLOOR_ID_BASE},
+    {"multiSwitch", TYPE::MULTI_SWITCH, SUB_TYPE::NONE, GameManager::MULTI_SWITCH_ID_BASE},
+    {"multiSwitchDoor", TYPE::MULTI_SWITCH_DOOR, SUB_TYPE::NONE, GameManager::MULTI_SWITCH_DOOR_ID_BASE},
+    {"dirLeftFloor", TYPE::DIR_LEFT_FLOOR, SUB_TYPE::NONE, GameManager::DIR_LEFT_FLOOR_ID_BASE},
+    {"dirRightFloor", TYPE::DIR_RIGHT_FLOOR, SUB_TYPE::NONE, GameManager::DIR_RIGHT_FLOOR_ID_BASE},
+    {"laserLittleBattery", TYPE::LASER_LITTLE_BATTERY, SUB_TYPE::NONE, GameManager::LASER_LITTLE_BATTERY_ID_BASE},
+    {"laserLittleBullet", TYPE::ENEMY_ATTACK, SUB_TYPE::ENEMY_ATTACK_LASER_LITTLE_BULLET, -1},
+    {"laserBigBattery", TYPE::LASER_BIG_BATTERY, SUB_TYPE::NONE, GameManager::LASER_BIG_BATTERY_ID_BASE},
+    {"laserBigBullet", TYPE::ENEMY_ATTACK, SUB_TYPE::ENEMY_ATTACK_LASER_BIG_BULLET, -1},
+    {"stageItem", TYPE::STAGE_ITEM, SUB_TYPE::NONE, GameManager::STAGE_ITEM_ID_BASE},
+    {"punchingBox", TYPE::PUNCHING_BOX, SUB_TYPE::NONE, GameManager::PUNCHING_BOX_ID_BASE},
+    {"collapseFloor", TYPE::COLLAPSE_FLOOR, SUB_TYPE::NONE, GameManager::COLLAPSE_FLOOR_ID_BASE},
+    {"landingFloor", TYPE::LANDING_FLOOR, SUB_TYPE::NONE, GameManager::LANDING_FLOOR_ID_BASE},
+    {"keyBox", TYPE::KEY_BOX, SUB_TYPE::NONE, GameManager::KEY_BOX_ID_BASE},
+    {"transformBox", TYPE::TRANSFORM_BOX, SUB_TYPE::NONE, GameManager::TRANSFORM_BOX_ID_BASE},
+    {"dynamiteSwitch", TYPE::DYNAMITE_SWITCH, SUB_TYPE::NONE, GameManager::DYNAMITE_SWITCH_ID_BASE},
+    {"dynamite", TYPE::DYNAMITE, SUB_TYPE::NONE, GameManager::DYNAMITE_ID_BASE},
+    {"attentionVmove", TYPE::ATTENTION_V_MOVE, SUB_TYPE::NONE, GameManager::ATTENTION_V_MOVE_ID_BASE},
+    {"holySword", TYPE::HOLY_SWORD, SUB_TYPE::NONE, GameManager::HOLY_SWORD_ID_BASE},
+    {"holySwordPedestal", TYPE::HOLY_SWORD_PEDESTAL, SUB_TYPE::NONE, GameManager::HOLY_SWORD_PEDESTAL_ID_BASE},
+    {"treasureBox", TYPE::TREASURE_BOX, SUB_TYPE::NONE, GameManager::TREASURE_BOX_ID_BASE},
+};
+
+const char* const LAYER_NAMES[Util::LAYER_NUM] = {"Fix", "Object", "Trap", "BObj", "BFloor", "Player"};
+
+void Report(Faults& faults, const std::string& fault) {
+  if (faults.size() < MAX_FAULTS) faults.push_back(fault);
+}
+
+// ---------------- registry checks ----------------
+
+// Registered pointers are compared against these before they are followed, so a dangling one
+// is reported rather than read.
+LiveSet LiveObjects(const eng::World& world) {
+  LiveSet live;
+  for (const auto& o : world.objects()) {
+    if (o->destroyPending()) continue;
+    for (const auto& c : o->components())
+      if (const auto* mb = dynamic_cast<const ManagerBase*>(c.get())) live.insert(mb);
+  }
+  return live;
+}
+
+template <class Array, class List>
+void CheckKind(const Kind& kind, GameManager& gm, const Array& array, const List& list, int32_t num,
+               const LiveSet& live, Faults& faults) {
+  const std::string name = kind.name;
+  if (num != static_cast<int32_t>(list.size()))
+    Report(faults, name + ": counter " + std::to_string(num) + " but list holds " + std::to_string(list.size()));
+  std::vector<bool> listed(array.size(), false);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const ManagerBase* mb = list[i];
+    const std::string at = name + " list[" + std::to_string(i) + "]";
+    if (live.count(mb) == 0) {
+      Report(faults, at + " is not a live object");
+      continue;
+    }
+    const int32_t index = mb->index;
+    if (index < 0 || index >= static_cast<int32_t>(array.size()) ||
+        static_cast<const ManagerBase*>(array[static_cast<size_t>(index)]) != mb) {
+      Report(faults, at + " is not in its array slot " + std::to_string(index));
+    } else if (listed[static_cast<size_t>(index)]) {
+      Report(faults, at + " is listed twice");
+    } else {
+      listed[static_cast<size_t>(index)] = true;
+    }
+    if (kind.idBase >= 0 && mb->ID != kind.idBase + index)
+      Report(faults, at + " has ID " + std::to_string(mb->ID) + " at index " + std::to_string(index));
+    const void* own = nullptr;
+    gm.VisitKindOf(mb->type, mb->subType, [&](auto& a, auto&, int32_t&) { own = &a; });
+    if (own != static_cast<const void*>(&array)) Report(faults, at + " has a type filed under another kind");
+  }
+  for (size_t slot = 0; slot < array.size(); ++slot)
+    if (array[slot] != nullptr && !listed[slot])
+      Report(faults, name + " slot " + std::to_string(slot) + " is filled but not listed");
+}
+
+void CheckKinds(GameManager& gm, const LiveSet& live, Faults& faults) {
+  for (const Kind& kind : KINDS)
+    gm.VisitKindOf(kind.type, kind.sub, [&](auto& array, auto& list, int32_t& num) {
+      CheckKind(kind, gm, array, list, num, live, faults);
+    });
+  if (gm.goalManager != nullptr && live.count(gm.goalManager) == 0) Report(faults, "goal is not a live object");
+  if (gm.playerManager != nullptr && live.count(gm.playerManager) == 0) Report(faults, "player is not a live object");
+  if (Util::gm != &gm || Common::gm != &gm) Report(faults, "the shared registry pointers name another stage");
+  // Made boxes only count up: the live ones never outnumber them.
+  int32_t madeBoxes = 0;
+  for (const BoxManager* box : gm.boxManagerList)
+    if (live.count(box) != 0 && box->subType == SUB_TYPE::BOX_MAKE) ++madeBoxes;
+  if (madeBoxes > gm.makeBoxNum || gm.makeBoxNum > gm.makeBoxMax)
+    Report(faults, std::to_string(madeBoxes) + " made boxes with " + std::to_string(gm.makeBoxNum) + " made of " +
+                       std::to_string(gm.makeBoxMax));
+}
+
+// What a grid value names, following the registry's ID ranges.
+std::vector<const ManagerBase*> IdTable(GameManager& gm) {
+  std::vector<const ManagerBase*> table(ID_LIMIT, nullptr);
+  for (const Kind& kind : KINDS) {
+    if (kind.idBase < 0) continue;
+    gm.VisitKindOf(kind.type, kind.sub, [&](auto& array, auto&, int32_t&) {
+      for (size_t slot = 0; slot < array.size(); ++slot) table[static_cast<size_t>(kind.idBase) + slot] = array[slot];
+    });
+  }
+  for (int32_t id = GameManager::GOAL_ID_BASE; id < GameManager::GOAL_ID_BASE + 100; ++id)
+    table[static_cast<size_t>(id)] = gm.goalManager;
+  for (int32_t id = 9900; id < ID_LIMIT; ++id) table[static_cast<size_t>(id)] = gm.playerManager;
+  return table;
+}
+
+// Grid cells an object's hit rectangle covers, as the grid writes compute them.
+struct CellRect {
+  int row0, column0, row1, column1;
+};
+
+CellRect CellsOf(const ManagerBase& mb) {
+  const float x = mb.posX();
+  const float y = mb.posY();
+  return {-static_cast<int>(std::ceil(y + mb.HITSPACE_UP)) + GRID_OFFSET_Y,
+          static_cast<int>(std::floor(x - mb.HITSPACE_LEFT)) + GRID_OFFSET_X,
+          -static_cast<int>(std::ceil(y - mb.HITSPACE_DOWN + 1.0f)) + GRID_OFFSET_Y,
+          static_cast<int>(std::floor(x + mb.HITSPACE_RIGHT - 1.0f)) + GRID_OFFSET_X};
+}
+
+Util::LayerSet LayersOf(TYPE type) {
+  // Direction and landing floors move between Fix and BObj.
+  if (type == TYPE::DIR_LEFT_FLOOR || type == TYPE::DIR_RIGHT_FLOOR || type == TYPE::LANDING_FLOOR)
+    return Util::LAYER_FIX | Util::LAYER_BOBJ;
+  return Util::LayerOfType(type);
+}
+
+struct GridScan {
+  int layer;
+  const std::vector<const ManagerBase*>& ids;
+  const LiveSet& live;
+  Faults& faults;
+
+  // One run of equal non-zero cells along a row.
+  void CheckRun(int32_t value, int row, int column0, int column1) {
+    const std::string problem = RunProblem(value, row, column0, column1);
+    if (problem.empty()) return;
+    std::ostringstream where;
+    where << LAYER_NAMES[layer] << " cells (" << row << ", " << column0 << ".." << column1 << ") hold " << value;
+    Report(faults, where.str() + problem);
+  }
+
+  std::string RunProblem(int32_t value, int row, int column0, int column1) const {
+    if (value <= 0 || value >= ID_LIMIT) return ", outside every ID range";
+    const ManagerBase* mb = ids[static_cast<size_t>(value)];
+    if (mb == nullptr) return ", which names no object";
+    if (live.count(mb) == 0) return ", a destroyed object";
+    if (mb->ID != value) return " but the object there has ID " + std::to_string(mb->ID);
+    if ((LayersOf(mb->type) & (1u << layer)) == 0) return ", an object of another layer";
+    const CellRect r = CellsOf(*mb);
+    if (row >= r.row0 && row <= r.row1 && column0 >= r.column0 && column1 <= r.column1) return "";
+    std::ostringstream rect;
+    rect << ", left outside its rectangle (" << r.row0 << ", " << r.column0 << ")-(" << r.row1 << ", " << r.column1
+         << ")";
+    return rect.str();
+  }
+
+  void Scan(const MapPassGrid& grid) {
+    const int rows = grid.rows();
+    const int columns = grid.columns();
+    for (int tileRow = 0; tileRow < rows; tileRow += MapPassGrid::TILE_SIZE) {
+      for (int tileColumn = 0; tileColumn < columns; tileColumn += MapPassGrid::TILE_SIZE) {
+        const MapPassGrid::Cell* tile = grid.TileAt(tileRow, tileColumn);
+        if (MapPassGrid::IsBlank(tile)) continue;
+        const int height = std::min(MapPassGrid::TILE_SIZE, rows - tileRow);
+        const int width = std::min(MapPassGrid::TILE_SIZE, columns - tileColumn);
+        for (int r = 0; r < height; ++r) {
+          const MapPassGrid::Cell* line = tile + r * MapPassGrid::TILE_SIZE;
+          for (int c = 0; c < width;) {
+            const int32_t value = line[c];
+            if (value == 0) {
+              ++c;
+              continue;
+            }
+            const int start = c;
+            while (c < width && line[c] == value) ++c;
+            CheckRun(value, tileRow + r, tileColumn + start, tileColumn + c - 1);
+          }
+        }
+      }
+    }
+  }
+};
+
+Faults CheckRegistry(GameManager& gm, const eng::World& world) {
+  Faults faults;
+  const LiveSet live = LiveObjects(world);
+  CheckKinds(gm, live, faults);
+  const std::vector<const ManagerBase*> ids = IdTable(gm);
+  for (int layer = 0; layer < Util::LAYER_NUM; ++layer) {
+    const MapPassGrid* grid = gm.MapPassOfLayer(layer);
+    if (grid == nullptr) {
+      Report(faults, std::string(LAYER_NAMES[layer]) + " grid is missing");
+      continue;
+    }
+    GridScan{layer, ids, live, faults}.Scan(*grid);
+  }
+  return faults;
+}
+
+// ---------------- random input ----------------
+
+struct PlayButton {
+  const char* name;
+  int64_t pointer;
+};
+constexpr PlayButton PLAY_BUTTONS[] = {{"buttonLeftImage", 1},  {"buttonRightImage", 2},    {"buttonJumpImage", 3},
+                                       {"buttonPunchImage", 4}, {"buttonMakeBoxImage", 5}, {"buttonJackHammerImage", 6}};
+constexpr eng::Key HELD_KEYS[] = {eng::Key::Left, eng::Key::Right, eng::Key::Space,
+                                  eng::Key::Z,    eng::Key::X,     eng::Key::C};
+
+// A window and its buttons; a name given twice is tapped twice as often.
+struct Window {
+  const char* canvas;
+  int oneIn;  // per frame while shown
+  std::vector<const char*> buttons;
+};
+
+const std::vector<Window>& Windows() {
+  static const std::vector<Window> windows = {
+      {"canvasTutorial", 20, {"buttonTutorialClose"}},
+      {"canvasAllClear", 20, {"buttonAllClearClose"}},
+      {"canvasHintConfirm", 20, {"buttonHintConfirmYes", "buttonHintConfirmNo"}},
+      {"canvasHintWait", 20, {"buttonHintWaitClose"}},
+      {"canvasHintError", 20, {"buttonHintErrorOK"}},
+      {"canvasHintImage", 20, {"buttonHintImageClose"}},
+      {"canvasRetryWait", 20, {"buttonRetryWait"}},
+      {"canvasPauseHide", 30, {"buttonPauseHideClose"}},
+      {"canvasClearHide", 30, {"buttonClearHideClose"}},
+      {"canvasClear", 45, {"buttonClearNext", "buttonClearMenu", "buttonClearHide", "buttonClearHide"}},
+      {"canvasPause",
+       30,
+       {"buttonClose", "buttonClose", "buttonClose", "buttonClose", "buttonClose", "buttonRetry", "buttonRetry",
+        "buttonHide", "buttonMenu", "ButtonModeFilterOn", "ButtonModeFilterOff",
+        "ButtonDynamiteDirectionSimplifiedDisplayOn", "ButtonDynamiteDirectionSimplifiedDisplayOff",
+        "buttonButtonMusic", "buttonButtonMusicMute", "buttonButtonSound", "buttonButtonSoundMute", "buttonHints1",
+        "buttonHintsMovie1", "buttonHintsMovie2", "buttonHintsMovie3"}},
+  };
+  return windows;
+}
+
+struct SoakStats {
+  int stageFrames = 0;
+  int stageLoads = 0;
+};
+
+// Mostly random presses; every few stage loads the committed solution plays instead, so the
+// clear and its window are soaked too.
+class RandomPlayer {
+ public:
+  RandomPlayer(eng::Engine& engine, uint32_t seed) : engine_(engine), rng_(seed) {
+    solution_ = app::LoadInputScript(std::string(KOBUSHI_SOURCE_DIR) + "/solutions/stage_01.txt").events;
+  }
+
+  // Input for the coming frame.
+  void Step(SoakStats& stats) {
+    if (BackToStageOne()) return;
+    if (NewStage()) {
+      ++stats.stageLoads;
+      if (!solution_.empty() && stats.stageLoads % SOLUTION_EVERY_LOADS == 0) StartSolution();
+    }
+    if (script_) {
+      script_->Apply(engine_, scriptFrame_++);
+      if (scriptFrame_ > solution_.back().frame + SOLUTION_TAIL_FRAMES) script_.reset();
+      return;
+    }
+    HoldPlayButtons();
+    HoldKeys();
+    TapWindows();
+    if (Chance(700)) Tap("buttonPause");
+  }
+
+ private:
+  static constexpr int SOLUTION_EVERY_LOADS = 7;
+  // The walk into the goal and the clear's frames.
+  static constexpr uint64_t SOLUTION_TAIL_FRAMES = 240;
+
+  bool Chance(int oneIn) { return rng_() % static_cast<uint32_t>(oneIn) == 0; }
+  size_t Pick(size_t n) { return rng_() % n; }
+  eng::World& world() { return engine_.world(); }
+  eng::UISystem& ui() { return engine_.services().ui; }
+
+  static bool Shown(const eng::GameObject* o) { return o != nullptr && eng::UISystem::Shown(*o); }
+
+  void Tap(const char* name) {
+    if (Shown(world().Find(name))) ui().Tap(world(), name);
+  }
+
+  // The menu leads to the title and "next" to stage 2: both come back here.
+  bool BackToStageOne() {
+    if (world().pendingScene()) return true;
+    if (world().sceneName() == "GameMainScene" && GameManager::stageNo == 1) return false;
+    script_.reset();
+    GameManager::stageNo = 1;
+    world().LoadScene("GameMainScene");
+    return true;
+  }
+
+  // By handle: a reloaded stage's manager may sit at the address of the one it replaced.
+  bool NewStage() {
+    GameManager* gm = world().FindComponent<GameManager>();
+    if (gm == nullptr || stage_.get() == gm) return false;
+    stage_ = eng::Handle<GameManager>(gm);
+    return true;
+  }
+
+  // The script starts from a stage just loaded with nothing held.
+  void StartSolution() {
+    for (const PlayButton& b : PLAY_BUTTONS)
+      if (ui().IsHeld(b.pointer)) ui().ReleaseByName(world(), b.pointer);
+    for (size_t i = 0; i < std::size(HELD_KEYS); ++i)
+      if (keyDown_[i]) engine_.services().keyboard.QueueUp(HELD_KEYS[i]);
+    for (bool& down : keyDown_) down = false;
+    if (reloadDown_) engine_.services().keyboard.QueueUp(eng::Key::R);
+    reloadDown_ = false;
+    script_.emplace(solution_);
+    scriptFrame_ = 0;
+  }
+
+  void HoldPlayButtons() {
+    for (const PlayButton& b : PLAY_BUTTONS) {
+      if (ui().IsHeld(b.pointer)) {
+        if (Chance(10)) ui().ReleaseByName(world(), b.pointer);
+      } else if (Chance(35)) {
+        ui().PressByName(world(), b.pointer, b.name);
+      }
+    }
+  }
+
+  void HoldKeys() {
+    for (size_t i = 0; i < std::size(HELD_KEYS); ++i) {
+      if (keyDown_[i]) {
+        if (Chance(12)) {
+          engine_.services().keyboard.QueueUp(HELD_KEYS[i]);
+          keyDown_[i] = false;
+        }
+      } else if (Chance(60)) {
+        engine_.services().keyboard.QueueDown(HELD_KEYS[i]);
+        keyDown_[i] = true;
+      }
+    }
+    // A one-frame press of the reload key.
+    if (reloadDown_) {
+      engine_.services().keyboard.QueueUp(eng::Key::R);
+      reloadDown_ = false;
+    } else if (Chance(2500)) {
+      engine_.services().keyboard.QueueDown(eng::Key::R);
+      reloadDown_ = true;
+    }
+  }
+
+  // Among the window's buttons shown now.
+  void TapWindows() {
+    for (const Window& w : Windows()) {
+      if (!Shown(world().Find(w.canvas)) || !Chance(w.oneIn)) continue;
+      std::vector<const char*> shown;
+      for (const char* b : w.buttons)
+        if (Shown(world().Find(b))) shown.push_back(b);
+      if (!shown.empty()) Tap(shown[Pick(shown.size())]);
+    }
+  }
+
+  eng::Engine& engine_;
+  std::mt19937 rng_;
+  bool keyDown_[std::size(HELD_KEYS)] = {};
+  bool reloadDown_ = false;
+  eng::Handle<GameManager> stage_;
+  std::vector<app::ScriptEvent> solution_;
+  std::optional<app::ScriptPlayer> script_;
+  uint64_t scriptFrame_ = 0;
+};
+
+// ---------------- the soak ----------------
+
+class StageSoak : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prefs_ = std::filesystem::temp_directory_path() / "kobushi-stage-soak-prefs.txt";
+    std::filesystem::remove(prefs_);
+    GameManager::retryCount = 0;
+    GameManager::pause = false;
+    engine_ = std::make_unique<eng::Engine>(eng::MakeHeadlessBackend());
+    engine_->services().errorLog.SetQuiet(true);
+    app::RunOptions options;
+    options.headless = true;
+    options.scene = "GameMainScene";
+    options.stage = 1;
+    options.seed = SEED;
+    options.prefsFile = prefs_.string();
+    std::string error;
+    ASSERT_TRUE(app::SetUpGame(*engine_, options, error)) << error;
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    std::filesystem::remove(prefs_);
+    GameManager::pause = false;
+    GameManager::retryCount = 0;
+  }
+
+  // The registry of the stage shown after this frame; empty when none is.
+  Faults CheckFrame() {
+    eng::World& world = engine_->world();
+    if (world.sceneName() != "GameMainScene") return {};
+    GameManager* gm = world.FindComponent<GameManager>();
+    if (gm == nullptr) return {"the stage scene has no GameManager"};
+    return CheckRegistry(*gm, world);
+  }
+
+  std::filesystem::path prefs_;
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+TEST_F(StageSoak, RandomPlayKeepsTheRegistryConsistent) {
+  RandomPlayer player(*engine_, SEED);
+  SoakStats stats;
+  engine_->beforeStep = [&](uint64_t) { player.Step(stats); };
+  for (int frame = 0; frame < FRAMES; ++frame) {
+    engine_->RunFrame();
+    if (engine_->world().sceneName() == "GameMainScene") ++stats.stageFrames;
+    const Faults faults = CheckFrame();
+    if (faults.empty()) continue;
+    std::string text;
+    for (const std::string& f : faults) text += "\n  " + f;
+    FAIL() << "registry inconsistent after frame " << frame << " (seed " << SEED << "):" << text;
+  }
+  // Guards against a soak that idles on another scene or never reloads the stage.
+  EXPECT_GT(stats.stageFrames, FRAMES * 9 / 10);
+  EXPECT_GT(stats.stageLoads, 1);
+}
+
+}  // namespace
