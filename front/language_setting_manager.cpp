@@ -20,7 +20,7 @@ void LanguageSettingManager::Awake() {
     TitleManager::errorAdvertising = true;
   }
 
-  if (s.prefs.GetInt(TitleManager::PREF_LANGUAGE, 0) != 0) gameObject().world()->LoadScene(front::TITLE_SCENE);
+  if (s.prefs.GetInt(prefkeys::LANGUAGE, 0) != 0) gameObject().world()->LoadScene(front::TITLE_SCENE);
 }
 
 void LanguageSettingManager::PushButtonEnglish() { ChooseLanguage(LANGUAGE_ENGLISH); }
@@ -29,6 +29,6 @@ void LanguageSettingManager::PushButtonJapanese() { ChooseLanguage(LANGUAGE_JAPA
 
 void LanguageSettingManager::ChooseLanguage(int language) {
   if (needCheckIDFA && !checkIDFA) return;
-  eng::services().prefs.SetInt(TitleManager::PREF_LANGUAGE, language);
+  eng::services().prefs.SetInt(prefkeys::LANGUAGE, language);
   gameObject().world()->LoadScene(front::TITLE_SCENE);
 }

@@ -12,17 +12,17 @@ void TitleManager::PushClearDataYes() {
   AnalyticsLogManager::LogSelectContent("init_data", "InitData", 1);
 
   eng::Prefs& prefs = eng::services().prefs;
-  const int language = prefs.GetInt(PREF_LANGUAGE, 0);
-  const int musicMute = prefs.GetInt(PREF_MUSIC_MUTE, 0);
-  const int soundMute = prefs.GetInt(PREF_SOUND_MUTE, 0);
-  const float musicVolume = prefs.GetFloat(PREF_MUSIC_VOLUME, 1.0f);
-  const float soundVolume = prefs.GetFloat(PREF_SOUND_VOLUME, 1.0f);
+  const int language = prefs.GetInt(prefkeys::LANGUAGE, 0);
+  const int musicMute = prefs.GetInt(prefkeys::MUSIC_MUTE, 0);
+  const int soundMute = prefs.GetInt(prefkeys::SOUND_MUTE, 0);
+  const float musicVolume = prefs.GetFloat(prefkeys::MUSIC_VOLUME, 1.0f);
+  const float soundVolume = prefs.GetFloat(prefkeys::SOUND_VOLUME, 1.0f);
   prefs.DeleteAll();
-  prefs.SetInt(PREF_LANGUAGE, language);
-  prefs.SetInt(PREF_MUSIC_MUTE, musicMute);
-  prefs.SetInt(PREF_SOUND_MUTE, soundMute);
-  prefs.SetFloat(PREF_MUSIC_VOLUME, musicVolume);
-  prefs.SetFloat(PREF_SOUND_VOLUME, soundVolume);
+  prefs.SetInt(prefkeys::LANGUAGE, language);
+  prefs.SetInt(prefkeys::MUSIC_MUTE, musicMute);
+  prefs.SetInt(prefkeys::SOUND_MUTE, soundMute);
+  prefs.SetFloat(prefkeys::MUSIC_VOLUME, musicVolume);
+  prefs.SetFloat(prefkeys::SOUND_VOLUME, soundVolume);
   prefs.Save();
 
   ShowProgress();

@@ -17,7 +17,7 @@ void TitleManager::SecretCommand() {
 
   AnalyticsLogManager::LogSelectContent("secret_command", "SecretCommand", 1);
   eng::Prefs& prefs = eng::services().prefs;
-  prefs.SetInt(PREF_CLEAR_STAGE_NO, STAGE_CLEAR);
+  prefs.SetInt(prefkeys::CLEAR_STAGE_NO, STAGE_CLEAR);
   prefs.Save();
   SoundManager::Play(SoundManager::sounds.soundTest);
   CheckStageButton();

@@ -52,7 +52,7 @@ const char* ConfirmTextJapanese(bool errorAnalytics, bool errorAdvertising) {
 }  // namespace
 
 void TitleManager::ChangeLanguage() {
-  const bool japanese = eng::services().prefs.GetInt(PREF_LANGUAGE, 0) == LANGUAGE_JAPANESE;
+  const bool japanese = eng::services().prefs.GetInt(prefkeys::LANGUAGE, 0) == LANGUAGE_JAPANESE;
 
   if (eng::SpriteRenderer* logo = titleLogo.sprite.get(); logo != nullptr && titleLogo.sprites != nullptr) {
     // Per version a Japanese image, then its English twin.

@@ -11,18 +11,10 @@
 #include "engine/ui.hpp"
 #include "front/title_config.hpp"
 #include "scene/scene_settings.hpp"
+#include "services/pref_keys.hpp"
 
 class TitleManager final : public eng::ComponentOf<TitleManager> {
  public:
-  static constexpr const char* PREF_LANGUAGE = "LANGUAGE";
-  static constexpr const char* PREF_LAST_PLAY_STAGE_NO = "LAST_PLAY_STAGE_NO";
-  static constexpr const char* PREF_MODE_FILTER = "MODE_FILTER";
-  static constexpr const char* PREF_CLEAR_STAGE_NO = "CLEAR_STAGE_NO";
-  static constexpr const char* PREF_MUSIC_MUTE = "MUSIC_MUTE";
-  static constexpr const char* PREF_SOUND_MUTE = "SOUND_MUTE";
-  static constexpr const char* PREF_MUSIC_VOLUME = "MUSIC_VOLUME";
-  static constexpr const char* PREF_SOUND_VOLUME = "SOUND_VOLUME";
-
   static constexpr int LANGUAGE_ENGLISH = 1;
   static constexpr int LANGUAGE_JAPANESE = 2;
   static constexpr int STAGE_BUTTON_NUM = 20;

@@ -41,12 +41,12 @@ void TitleManager::CloseCredit() {
 }
 
 void TitleManager::PushButtonEnglish() {
-  eng::services().prefs.SetInt(PREF_LANGUAGE, LANGUAGE_ENGLISH);
+  eng::services().prefs.SetInt(prefkeys::LANGUAGE, LANGUAGE_ENGLISH);
   ChangeLanguage();
 }
 
 void TitleManager::PushButtonJapanese() {
-  eng::services().prefs.SetInt(PREF_LANGUAGE, LANGUAGE_JAPANESE);
+  eng::services().prefs.SetInt(prefkeys::LANGUAGE, LANGUAGE_JAPANESE);
   ChangeLanguage();
 }
 

@@ -87,7 +87,7 @@ void TitleManager::ShowProgress() {
 }
 
 void TitleManager::CheckTitleVersion() {
-  const int stage = Pref(PREF_LAST_PLAY_STAGE_NO);
+  const int stage = Pref(prefkeys::LAST_PLAY_STAGE_NO);
   if (stage < 14) {
     titleVersion = 1;
   } else if (stage <= STAGE_END) {
@@ -100,7 +100,7 @@ void TitleManager::CheckTitleVersion() {
 }
 
 void TitleManager::CheckModeFilter() {
-  const bool filter = titleVersion == 1 && Pref(PREF_MODE_FILTER) == 1;
+  const bool filter = titleVersion == 1 && Pref(prefkeys::MODE_FILTER) == 1;
   UseSet(titleBack, filter);
   UseSet(titleChara, filter);
   UseSet(titleFront, filter);
@@ -133,7 +133,7 @@ void TitleManager::ChangeTitleImage() {
       SetImage(titleMiddle, NONE);
       SetImage(titleChara, 0);
       SetImage(titleFront, 0);
-      if (Pref(PREF_MODE_FILTER) == 1) startColour = START_TEXT_COLOUR_V1_FILTER;
+      if (Pref(prefkeys::MODE_FILTER) == 1) startColour = START_TEXT_COLOUR_V1_FILTER;
       break;
   }
   if (eng::UIImage* image = imageImageTextStart.get()) image->color = startColour;
@@ -167,7 +167,7 @@ void TitleManager::InitTitleData() {
 
 void TitleManager::CheckStageButton() {
   // A stored value below 0 must still leave the first stage open.
-  clearStageNo = std::max(0, Pref(PREF_CLEAR_STAGE_NO));
+  clearStageNo = std::max(0, Pref(prefkeys::CLEAR_STAGE_NO));
   for (int i = 0; i < STAGE_BUTTON_NUM; ++i) SetPressable(stageButtons[static_cast<size_t>(i)], clearStageNo >= i);
   front::SetShown(buttonStageEnd, clearStageNo >= 20);
   front::SetShown(buttonStageClear, clearStageNo > 20);

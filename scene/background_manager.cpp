@@ -124,7 +124,7 @@ void BackGroundManager::Start() {
 void BackGroundManager::SetUpSunset(GameManager* gm) {
   eng::World& world = *gameObject().world();
   eng::Random& random = eng::services().random;
-  const bool filter = eng::services().prefs.GetInt(scene::PREF_MODE_FILTER, 0) == 1;
+  const bool filter = eng::services().prefs.GetInt(prefkeys::MODE_FILTER, 0) == 1;
   UseFilter(filter, 0);
   if (backGroundSunsetTemplate == nullptr || backGroundCloudTemplate == nullptr) return;
 

@@ -45,8 +45,8 @@ void GameManager::MarkClearTextsMissed() {
 
 void GameManager::UpdateClearStageNo() {
   eng::Prefs& prefs = eng::services().prefs;
-  if (prefs.GetInt(scene::PREF_CLEAR_STAGE_NO, 0) >= stageNo) return;
-  prefs.SetInt(scene::PREF_CLEAR_STAGE_NO, stageNo);
+  if (prefs.GetInt(prefkeys::CLEAR_STAGE_NO, 0) >= stageNo) return;
+  prefs.SetInt(prefkeys::CLEAR_STAGE_NO, stageNo);
   prefs.Save();
 }
 
@@ -57,7 +57,7 @@ void GameManager::OpenClearWindow() {
 }
 
 void GameManager::FinishBonusClear() {
-  MarkFirstClear(scene::PREF_STAGE_BONUS_FIRST_CLEAR, "stage_first_clear_StageBonus");
+  MarkFirstClear(prefkeys::STAGE_BONUS_FIRST_CLEAR, "stage_first_clear_StageBonus");
   InitChangeScene();
   retryCount = 0;
   scene::titleChangeSceneFlag = false;
@@ -65,10 +65,10 @@ void GameManager::FinishBonusClear() {
 }
 
 void GameManager::FinishEndClear() {
-  MarkFirstClear(scene::PREF_STAGE_END_FIRST_CLEAR, "stage_first_clear_StageEnd");
+  MarkFirstClear(prefkeys::STAGE_END_FIRST_CLEAR, "stage_first_clear_StageEnd");
   InitChangeScene();
   retryCount = 0;
-  eng::services().prefs.SetInt(scene::PREF_LAST_PLAY_STAGE_NO, scene::STAGE_BONUS);
+  eng::services().prefs.SetInt(prefkeys::LAST_PLAY_STAGE_NO, scene::STAGE_BONUS);
   scene::titleChangeSceneFlag = false;
   gameObject().world()->LoadScene(scene::SCENE_TITLE);
 }

@@ -78,7 +78,7 @@ void GameManager::PushButtonHintImage(int32_t hintNo) {
   hintImageNo = hintNo;
   if (!HasHintSet(stageNo, spriteHinsList.size()) || hintNo < 1 || hintNo > HINT_MAX) return;
   const eng::SpriteSet& sprites = spriteHinsList[static_cast<size_t>(stageNo - 1)];
-  const bool japanese = eng::services().prefs.GetInt(scene::PREF_LANGUAGE, 0) == scene::LANGUAGE_JAPANESE;
+  const bool japanese = eng::services().prefs.GetInt(prefkeys::LANGUAGE, 0) == scene::LANGUAGE_JAPANESE;
   if (sprites[1] == eng::NO_IMAGE) {
     scene::SetText(textImageHint, scene::TEXT_HINT_IMAGE_SINGLE.Pick(japanese));
   } else {

@@ -84,24 +84,24 @@ void GameManager::CloseClearHide() {
 }
 
 void GameManager::PushButtonModeFilterOn() {
-  eng::services().prefs.SetInt(scene::PREF_MODE_FILTER, 1);
+  eng::services().prefs.SetInt(prefkeys::MODE_FILTER, 1);
   SetButtonModeFilter();
   ChangeColorModeFilter();
 }
 
 void GameManager::PushButtonModeFilterOff() {
-  eng::services().prefs.SetInt(scene::PREF_MODE_FILTER, 0);
+  eng::services().prefs.SetInt(prefkeys::MODE_FILTER, 0);
   SetButtonModeFilter();
   ChangeColorModeFilter();
 }
 
 void GameManager::PushButtonDynamiteDirectionSimplifiedDisplayOn() {
-  eng::services().prefs.SetInt(scene::PREF_DYNAMITE_SIMPLE, 1);
+  eng::services().prefs.SetInt(prefkeys::DYNAMITE_SIMPLE, 1);
   SetButtonDynamiteDirectionSimplifiedDisplay();
 }
 
 void GameManager::PushButtonDynamiteDirectionSimplifiedDisplayOff() {
-  eng::services().prefs.SetInt(scene::PREF_DYNAMITE_SIMPLE, 0);
+  eng::services().prefs.SetInt(prefkeys::DYNAMITE_SIMPLE, 0);
   SetButtonDynamiteDirectionSimplifiedDisplay();
 }
 
@@ -115,17 +115,17 @@ void GameManager::SliderMusicPointerUped() { MusicManager::SliderMusicPointerUp(
 void GameManager::SliderSoundPointerUped() { SoundManager::SliderSoundPointerUp(); }
 
 void GameManager::SetButtonModeFilter() {
-  modeFilter = ShowOption(scene::PREF_MODE_FILTER, ButtonModeFilterOn, ButtonModeFilterOff, textModeFilterNow);
+  modeFilter = ShowOption(prefkeys::MODE_FILTER, ButtonModeFilterOn, ButtonModeFilterOff, textModeFilterNow);
 }
 
 void GameManager::SetButtonDynamiteDirectionSimplifiedDisplay() {
   dynamiteDirectionSimplifiedDisplay =
-      ShowOption(scene::PREF_DYNAMITE_SIMPLE, ButtonDynamiteDirectionSimplifiedDisplayOn,
+      ShowOption(prefkeys::DYNAMITE_SIMPLE, ButtonDynamiteDirectionSimplifiedDisplayOn,
                  ButtonDynamiteDirectionSimplifiedDisplayOff, textDynamiteDirectionSimplifiedDisplayNow);
 }
 
 void GameManager::ChangeColorModeFilter() {
-  const bool filter = eng::services().prefs.GetInt(scene::PREF_MODE_FILTER, 0) == 1;
+  const bool filter = eng::services().prefs.GetInt(prefkeys::MODE_FILTER, 0) == 1;
   if (BackGroundManager* bg = backGround.get()) bg->UseFilter(filter, 0);
   if (BackGroundSunsetManager* sunset = backGroundSunset.get()) sunset->UseFilter(filter, 0);
   if (BackGroundCloudManager* c = backGroundCloudFront1.get()) c->UseFilter(filter, 0);

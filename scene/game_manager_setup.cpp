@@ -33,7 +33,7 @@ constexpr eng::Color SECOND = {189, 234, 169, 255};
 constexpr eng::Color SECOND_LIGHT = {245, 255, 245, 255};
 constexpr uint8_t TEMPLATE_SOFT_ALPHA = 192;
 
-bool JapaneseText() { return eng::services().prefs.GetInt(scene::PREF_LANGUAGE, 0) == scene::LANGUAGE_JAPANESE; }
+bool JapaneseText() { return eng::services().prefs.GetInt(prefkeys::LANGUAGE, 0) == scene::LANGUAGE_JAPANESE; }
 
 void TintTemplate(eng::GameObject* tmpl, eng::Color color) {
   if (tmpl == nullptr) return;
@@ -73,7 +73,7 @@ void GameManager::SceneStart() {
 }
 
 void GameManager::InitDate() {
-  eng::services().prefs.SetInt(scene::PREF_LAST_PLAY_STAGE_NO, stageNo);
+  eng::services().prefs.SetInt(prefkeys::LAST_PLAY_STAGE_NO, stageNo);
   pause = false;
   CheckStage();
   makeBoxMax = 1;
@@ -125,7 +125,7 @@ void GameManager::CheckStage() {
 
 void GameManager::ChangeStageColor() {
   if (stageFirst || stageBonus) {
-    const bool filter = eng::services().prefs.GetInt(scene::PREF_MODE_FILTER, 0) == 1;
+    const bool filter = eng::services().prefs.GetInt(prefkeys::MODE_FILTER, 0) == 1;
     stageColor = filter ? FIRST_FILTER : FIRST_NORMAL;
     stageColorForDirLandingFloor = filter ? FIRST_FILTER_LIGHT : FIRST_NORMAL_LIGHT;
   } else if (stageSecond) {

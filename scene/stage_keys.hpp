@@ -3,15 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace scene {
+#include "services/pref_keys.hpp"
 
-inline constexpr const char* PREF_LANGUAGE = "LANGUAGE";
-inline constexpr const char* PREF_LAST_PLAY_STAGE_NO = "LAST_PLAY_STAGE_NO";
-inline constexpr const char* PREF_CLEAR_STAGE_NO = "CLEAR_STAGE_NO";
-inline constexpr const char* PREF_MODE_FILTER = "MODE_FILTER";
-inline constexpr const char* PREF_DYNAMITE_SIMPLE = "DYNAMITE_SIMPLE";
-inline constexpr const char* PREF_STAGE_BONUS_FIRST_CLEAR = "STAGE_BONUS_FIRST_CLEAR";
-inline constexpr const char* PREF_STAGE_END_FIRST_CLEAR = "STAGE_END_FIRST_CLEAR";
+namespace scene {
 
 inline constexpr const char* SCENE_GAME_MAIN = "GameMainScene";
 inline constexpr const char* SCENE_STAGE_END = "StageEndScene";

@@ -2,13 +2,10 @@
 
 #include "engine/services.hpp"
 #include "services/audio_settings.hpp"
+#include "services/pref_keys.hpp"
 #include "services/service_claim.hpp"
 
 namespace {
-
-constexpr const char* MUSIC_MUTE = "MUSIC_MUTE";
-constexpr const char* MUSIC_VOLUME = "MUSIC_VOLUME";
-constexpr const char* LAST_PLAY_STAGE_NO = "LAST_PLAY_STAGE_NO";
 
 constexpr int STAGE_END = 21;
 constexpr int STAGE_CLEAR = 22;
@@ -34,9 +31,9 @@ void MusicManager::OnDestroy() {
 }
 
 void MusicManager::InitMusic() {
-  svc::LoadMute(MUSIC_MUTE, audioSourceMusic);
+  svc::LoadMute(prefkeys::MUSIC_MUTE, audioSourceMusic);
   CheckMusicMute();
-  MusicControl(svc::StoredVolume(MUSIC_VOLUME));
+  MusicControl(svc::StoredVolume(prefkeys::MUSIC_VOLUME));
   PlayMusic();
 }
 
@@ -48,23 +45,23 @@ void MusicManager::CheckMusicMute() {
 void MusicManager::MusicControl(float value) { svc::ShowVolume(value, sliderMusic, audioSourceMusic); }
 
 void MusicManager::PushButtonMusic() {
-  svc::StoreMute(MUSIC_MUTE, audioSourceMusic, true);
+  svc::StoreMute(prefkeys::MUSIC_MUTE, audioSourceMusic, true);
   CheckMusicMute();
 }
 
 void MusicManager::PushButtonMusicMute() {
-  svc::StoreMute(MUSIC_MUTE, audioSourceMusic, false);
+  svc::StoreMute(prefkeys::MUSIC_MUTE, audioSourceMusic, false);
   CheckMusicMute();
 }
 
 void MusicManager::SliderMusicOnValueChange(float value) { MusicControl(value); }
 
-void MusicManager::SliderMusicPointerUp() { svc::StoreSliderVolume(MUSIC_VOLUME, sliderMusic); }
+void MusicManager::SliderMusicPointerUp() { svc::StoreSliderVolume(prefkeys::MUSIC_VOLUME, sliderMusic); }
 
 void MusicManager::PlayMusic() {
   eng::MusicSource* source = audioSourceMusic.get();
   if (source == nullptr) return;
-  const int stage = eng::services().prefs.GetInt(LAST_PLAY_STAGE_NO, 0);
+  const int stage = eng::services().prefs.GetInt(prefkeys::LAST_PLAY_STAGE_NO, 0);
   eng::ClipId track = musics.bgm_first_half;
   bool restart = false;
   if (stage == STAGE_END) {

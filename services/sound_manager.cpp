@@ -2,11 +2,10 @@
 
 #include "engine/services.hpp"
 #include "services/audio_settings.hpp"
+#include "services/pref_keys.hpp"
 #include "services/service_claim.hpp"
 
 namespace {
-constexpr const char* SOUND_MUTE = "SOUND_MUTE";
-constexpr const char* SOUND_VOLUME = "SOUND_VOLUME";
 }  // namespace
 
 void SoundManager::Awake() {
@@ -31,9 +30,9 @@ void SoundManager::Play(eng::ClipId clip) {
 
 // An effect source holds no clip of its own, so there is none to empty here.
 void SoundManager::InitSound() {
-  svc::LoadMute(SOUND_MUTE, audioSourceSound);
+  svc::LoadMute(prefkeys::SOUND_MUTE, audioSourceSound);
   CheckSoundMute();
-  SoundControl(svc::StoredVolume(SOUND_VOLUME));
+  SoundControl(svc::StoredVolume(prefkeys::SOUND_VOLUME));
 }
 
 void SoundManager::CheckSoundMute() {
@@ -44,17 +43,17 @@ void SoundManager::CheckSoundMute() {
 void SoundManager::SoundControl(float value) { svc::ShowVolume(value, sliderSound, audioSourceSound); }
 
 void SoundManager::PushButtonSound() {
-  svc::StoreMute(SOUND_MUTE, audioSourceSound, true);
+  svc::StoreMute(prefkeys::SOUND_MUTE, audioSourceSound, true);
   CheckSoundMute();
 }
 
 void SoundManager::PushButtonSoundMute() {
-  svc::StoreMute(SOUND_MUTE, audioSourceSound, false);
+  svc::StoreMute(prefkeys::SOUND_MUTE, audioSourceSound, false);
   CheckSoundMute();
 }
 
 void SoundManager::SliderSoundOnValueChange(float value) { SoundControl(value); }
 
 void SoundManager::SliderSoundPointerUp() {
-  if (svc::StoreSliderVolume(SOUND_VOLUME, sliderSound)) Play(sounds.soundTest);
+  if (svc::StoreSliderVolume(prefkeys::SOUND_VOLUME, sliderSound)) Play(sounds.soundTest);
 }
