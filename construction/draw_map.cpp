@@ -6,9 +6,11 @@
 #include "construction/stage_layouts.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "objects/kind_sprite_sets.hpp"
 #include "services/sound_manager.hpp"
 #include "world/game_manager.hpp"
+#include "world/kinds/block_manager.hpp"
+#include "world/kinds/box_manager.hpp"
+#include "world/kinds/float_floor_manager.hpp"
 #include "world/kinds/goal_manager.hpp"
 #include "world/kinds/player_manager.hpp"
 #include "world/util.hpp"
@@ -87,11 +89,11 @@ const Sets* SetsOf(const ManagerBase& mb) {
 }
 
 const eng::SpriteSet* ImageSetOf(const ManagerBase& mb, ImageSet set) {
-  const BlockSprites* block = set == ImageSet::Basic || set == ImageSet::Pillar || set == ImageSet::End
-                                  ? SetsOf<BlockSprites>(mb)
+  const BlockManager* block = set == ImageSet::Basic || set == ImageSet::Pillar || set == ImageSet::End
+                                  ? SetsOf<BlockManager>(mb)
                                   : nullptr;
-  const GoalSprites* goal =
-      set == ImageSet::NextSecondStage || set == ImageSet::NextEndStage ? SetsOf<GoalSprites>(mb) : nullptr;
+  const GoalManager* goal =
+      set == ImageSet::NextSecondStage || set == ImageSet::NextEndStage ? SetsOf<GoalManager>(mb) : nullptr;
   switch (set) {
     case ImageSet::Sprites: return &mb.sprites;
     case ImageSet::Basic: return block ? &block->spritesBasic : nullptr;
@@ -108,15 +110,15 @@ const eng::SpriteSet* ImageSetOf(const ManagerBase& mb, ImageSet set) {
 const eng::SpriteSet* DebrisSetOf(const ManagerBase& mb, DebrisSet set) {
   if (set == DebrisSet::Own) return &mb.spritesDebris;
   if (set == DebrisSet::Vase || set == DebrisSet::IronVase) {
-    const BoxSprites* box = SetsOf<BoxSprites>(mb);
+    const BoxManager* box = SetsOf<BoxManager>(mb);
     if (box == nullptr) return nullptr;
     return set == DebrisSet::Vase ? &box->spritesDebrisVase : &box->spritesDebrisIronVase;
   }
   if (set == DebrisSet::FloorMini) {
-    const FloatFloorSprites* floor = SetsOf<FloatFloorSprites>(mb);
+    const FloatFloorManager* floor = SetsOf<FloatFloorManager>(mb);
     return floor ? &floor->spritesDebrisMini : nullptr;
   }
-  const BlockSprites* block = SetsOf<BlockSprites>(mb);
+  const BlockManager* block = SetsOf<BlockManager>(mb);
   if (block == nullptr) return nullptr;
   switch (set) {
     case DebrisSet::BasicFull: return &block->spritesDebrisBasicFull;

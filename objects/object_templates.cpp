@@ -4,7 +4,6 @@
 
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
-#include "objects/kind_sprite_sets.hpp"
 #include "world/debris_manager.hpp"
 #include "world/game_manager.hpp"
 #include "world/kinds/goal_manager.hpp"
@@ -41,8 +40,7 @@ Kind& AddRecord(eng::GameObject& o, const std::string& kind, const char* layer) 
 }
 
 void DefineBlock(eng::GameObject& o) {
-  AddRecord<BlockManager>(o, "block", "Object");
-  BlockSprites& s = o.AddComponent<BlockSprites>();
+  BlockManager& s = AddRecord<BlockManager>(o, "block", "Object");
   s.spritesBasic = Set("block", "spritesBasic");
   s.spritesPillar = Set("block", "spritesPillar");
   s.spritesEnd = Set("block", "spritesEnd");
@@ -60,15 +58,13 @@ void DefineBlock(eng::GameObject& o) {
 }
 
 void DefineBox(eng::GameObject& o) {
-  AddRecord<BoxManager>(o, "box", "Object");
-  BoxSprites& s = o.AddComponent<BoxSprites>();
+  BoxManager& s = AddRecord<BoxManager>(o, "box", "Object");
   s.spritesDebrisVase = Set("box", "spritesDebrisVase");
   s.spritesDebrisIronVase = Set("box", "spritesDebrisIronVase");
 }
 
 void DefineFloatFloor(eng::GameObject& o) {
-  AddRecord<FloatFloorManager>(o, "floatFloor", "Object");
-  FloatFloorSprites& s = o.AddComponent<FloatFloorSprites>();
+  FloatFloorManager& s = AddRecord<FloatFloorManager>(o, "floatFloor", "Object");
   s.spritesDebrisMini = Set("floatFloor", "spritesDebrisMini");
   s.spritesEdge = Set("floatFloor", "spritesEdge");
 }
@@ -77,7 +73,7 @@ void DefineGoal(eng::GameObject& o) {
   GoalManager& goal = AddRecord<GoalManager>(o, "goal", "BehindObject");
   // The bonus stage's goal keeps this; a normal goal takes the stage colour.
   goal.subType = ManagerBase::SUB_TYPE::GOAL_NORMAL;
-  GoalSprites& s = o.AddComponent<GoalSprites>();
+  GoalManager& s = goal;
   s.spritesNextSecondStage = Set("goal", "spritesNextSecondStage");
   s.spritesNextEndStage = Set("goal", "spritesNextEndStage");
 }

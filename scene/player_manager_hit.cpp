@@ -1,11 +1,11 @@
 // What an attack does to each kind it finds: break, damage, set going or nothing.
 #include "engine/world.hpp"
-#include "objects/kind_sprite_sets.hpp"
 #include "scene/effects/jack_hammer_hit_effect_manager.hpp"
 #include "scene/player_kind_hooks.hpp"
 #include "services/sound_manager.hpp"
 #include "world/common.hpp"
 #include "world/game_manager.hpp"
+#include "world/kinds/float_floor_manager.hpp"
 #include "world/kinds/player_manager.hpp"
 #include "world/util.hpp"
 
@@ -211,7 +211,7 @@ void PlayerManager::CheckFloatFloorEdge(ManagerBase* floatFloorManager) {
 
 void PlayerManager::ChangeSpriteFloatFloorEdge(ManagerBase* floatFloorManager, float dir) {
   eng::SpriteRenderer* renderer = floatFloorManager->sprite;
-  const auto* sets = floatFloorManager->gameObject().GetComponent<FloatFloorSprites>();
+  const auto* sets = floatFloorManager->gameObject().GetComponent<FloatFloorManager>();
   if (renderer == nullptr || sets == nullptr) return;
   const eng::SpriteSet& own = floatFloorManager->sprites;
   const eng::SpriteSet& edge = sets->spritesEdge;
