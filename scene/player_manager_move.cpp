@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/world.hpp"
+#include "scene/effects/coffee_steam_manager.hpp"
 #include "scene/stage_keys.hpp"
 #include "world/common.hpp"
 #include "world/game_manager.hpp"
@@ -123,8 +124,10 @@ void PlayerManager::WalkCalc() {
       posX() > RELAX_MIN_X && posY() > RELAX_MIN_Y) {
     state = STATE::PLAYER_RELAX;
     eng::GameObject* steam = MakeEffect(gm->coffeeSteamTemplate, posX(), posY(), 1.0f);
-    if (steam != nullptr)
+    if (steam != nullptr) {
       if (auto* s = steam->GetComponent<eng::SpriteRenderer>()) s->flipX = turn;
+      if (auto* effect = steam->GetComponent<CoffeeSteamManager>()) effect->gm = gm;
+    }
   }
 }
 
