@@ -16,8 +16,6 @@ constexpr float FADE_PER_FRAME = 0.02f;
 uint8_t Alpha8(float alpha) { return static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
-void AddJackHammerEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void AddJackHammerEffectManager::Update() {
   if (GameManager::pause) return;
   GameManager* scene = effects::SceneOf(gm);

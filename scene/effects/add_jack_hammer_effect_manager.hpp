@@ -5,16 +5,15 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class AddJackHammerEffectManager final : public eng::ComponentOf<AddJackHammerEffectManager> {
+class AddJackHammerEffectManager final : public EffectBase<AddJackHammerEffectManager> {
  public:
   static constexpr int32_t DISPLAY_JACKHAMMER_BUTTON_COUNT = 30;
 
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   eng::ImageId spriteJackHammerIcon = eng::NO_IMAGE;
   float distance = 1.0f / 30.0f;
   struct Position {
@@ -24,7 +23,6 @@ class AddJackHammerEffectManager final : public eng::ComponentOf<AddJackHammerEf
   Position startPos;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 
  private:

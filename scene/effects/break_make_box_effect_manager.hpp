@@ -5,13 +5,13 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class BreakMakeBoxEffectManager final : public eng::ComponentOf<BreakMakeBoxEffectManager> {
+// Its `sprites` is the set being shown, one of the three below.
+class BreakMakeBoxEffectManager final : public EffectBase<BreakMakeBoxEffectManager> {
  public:
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;  // the set being shown, one of the three below
   eng::SpriteSet spritesBlue;
   eng::SpriteSet spritesGreen;
   eng::SpriteSet spritesYellow;
@@ -19,6 +19,5 @@ class BreakMakeBoxEffectManager final : public eng::ComponentOf<BreakMakeBoxEffe
   int32_t spriteNum = 0;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

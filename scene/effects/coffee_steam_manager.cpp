@@ -4,8 +4,6 @@
 #include "world/common.hpp"
 #include "world/kinds/player_manager.hpp"
 
-void CoffeeSteamManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void CoffeeSteamManager::Update() {
   if (GameManager::pause) return;
   const PlayerManager* player = effects::PlayerOf(gm);

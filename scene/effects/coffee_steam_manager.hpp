@@ -5,19 +5,17 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class CoffeeSteamManager final : public eng::ComponentOf<CoffeeSteamManager> {
+class CoffeeSteamManager final : public EffectBase<CoffeeSteamManager> {
  public:
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   bool destroyFlag = false;
   int32_t animSpeed = 28;
   int32_t spriteNum = 0;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

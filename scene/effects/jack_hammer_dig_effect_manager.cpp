@@ -3,8 +3,6 @@
 #include "scene/effects/effect_support.hpp"
 #include "world/kinds/player_manager.hpp"
 
-void JackHammerDigEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void JackHammerDigEffectManager::Update() {
   if (GameManager::pause) return;
   const PlayerManager* player = effects::PlayerOf(gm);

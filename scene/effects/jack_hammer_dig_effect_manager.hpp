@@ -5,19 +5,17 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class JackHammerDigEffectManager final : public eng::ComponentOf<JackHammerDigEffectManager> {
+class JackHammerDigEffectManager final : public EffectBase<JackHammerDigEffectManager> {
  public:
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   int32_t spriteNum = 0;
   bool jackHammerOff = false;
   int32_t digVer = 1;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

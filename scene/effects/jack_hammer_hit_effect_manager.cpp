@@ -7,8 +7,6 @@ namespace {
 constexpr float BELOW_PLAYER_Y = -17.0f;
 }  // namespace
 
-void JackHammerHitEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void JackHammerHitEffectManager::Start() { gameObject().transform.rotation = effects::RandomTurn(); }
 
 void JackHammerHitEffectManager::Update() {

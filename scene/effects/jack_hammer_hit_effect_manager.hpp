@@ -5,19 +5,17 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class JackHammerHitEffectManager final : public eng::ComponentOf<JackHammerHitEffectManager> {
+class JackHammerHitEffectManager final : public EffectBase<JackHammerHitEffectManager> {
  public:
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   int32_t animSpeed = 1;
   int32_t spriteNum = 0;
   int32_t count = 0;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
 };

@@ -3,8 +3,6 @@
 #include "scene/effects/effect_support.hpp"
 #include "world/common.hpp"
 
-void JumpSmokeEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void JumpSmokeEffectManager::Update() {
   if (GameManager::pause) return;
   Common::BasicAnimationShowProcess(gameObject(), count, animSpeed, spriteNum, sprites, sprite);

@@ -5,17 +5,15 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class JumpSmokeEffectManager final : public eng::ComponentOf<JumpSmokeEffectManager> {
+class JumpSmokeEffectManager final : public EffectBase<JumpSmokeEffectManager> {
  public:
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   int32_t animSpeed = 3;
   int32_t spriteNum = 0;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

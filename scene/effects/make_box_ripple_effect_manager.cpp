@@ -7,8 +7,6 @@ constexpr int32_t FRAMES_PER_IMAGE = 2;
 constexpr int32_t LAST_COUNT = 10;
 }  // namespace
 
-void MakeBoxRippleEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void MakeBoxRippleEffectManager::Update() {
   if (GameManager::pause) return;
   if (count == LAST_COUNT) {

@@ -5,16 +5,14 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class MakeBoxRippleEffectManager final : public eng::ComponentOf<MakeBoxRippleEffectManager> {
+class MakeBoxRippleEffectManager final : public EffectBase<MakeBoxRippleEffectManager> {
  public:
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   eng::SpriteSet spritesEnd;  // the final stage's
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

@@ -10,8 +10,6 @@ constexpr int32_t FULL_TINT_COUNT = 7;
 constexpr int32_t REVEAL_COUNT = 10;
 }  // namespace
 
-void MakeBoxShowEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void MakeBoxShowEffectManager::Update() {
   if (GameManager::pause) return;
   GameManager* scene = effects::SceneOf(gm);

@@ -24,8 +24,6 @@ int32_t ImageFor(int32_t count) {
 }
 }  // namespace
 
-void PunchBlastThreeEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void PunchBlastThreeEffectManager::Update() {
   if (GameManager::pause) return;
   PlayerManager* player = effects::PlayerOf(gm);

@@ -5,18 +5,16 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class PunchBlastThreeEffectManager final : public eng::ComponentOf<PunchBlastThreeEffectManager> {
+class PunchBlastThreeEffectManager final : public EffectBase<PunchBlastThreeEffectManager> {
  public:
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   float playerDir = 1.0f;
   float attackPower = 10.0f;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

@@ -18,8 +18,6 @@ int32_t ImageFor(int32_t count) {
 }
 }  // namespace
 
-void PunchBlastThreeSmokeEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void PunchBlastThreeSmokeEffectManager::Update() {
   if (GameManager::pause) return;
   if (const PunchBlastThreeEffectManager* blast = punchBlastThreeEffectManager.get()) {

@@ -5,19 +5,17 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 #include "scene/effects/punch_blast_three_effect_manager.hpp"
 
 class GameManager;
 
-class PunchBlastThreeSmokeEffectManager final : public eng::ComponentOf<PunchBlastThreeSmokeEffectManager> {
+class PunchBlastThreeSmokeEffectManager final : public EffectBase<PunchBlastThreeSmokeEffectManager> {
  public:
   eng::Handle<PunchBlastThreeEffectManager> punchBlastThreeEffectManager;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   float adjustX = 0.0f;
   float adjustY = 0.0f;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

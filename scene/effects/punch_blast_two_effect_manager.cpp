@@ -6,8 +6,6 @@ namespace {
 constexpr int32_t LAST_COUNT = 12;
 }  // namespace
 
-void PunchBlastTwoEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void PunchBlastTwoEffectManager::Update() {
   if (GameManager::pause) return;
   effects::StepPunchBlast(gameObject(), sprite, sprites, gm, playerDir, count, LAST_COUNT);

@@ -5,17 +5,15 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class PunchBlastTwoEffectManager final : public eng::ComponentOf<PunchBlastTwoEffectManager> {
+class PunchBlastTwoEffectManager final : public EffectBase<PunchBlastTwoEffectManager> {
  public:
   GameManager* gm = nullptr;
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   float playerDir = 1.0f;
   int32_t count = 0;
 
-  void Awake() override;
   void Update() override;
 };

@@ -3,8 +3,6 @@
 #include "scene/effects/effect_support.hpp"
 #include "world/common.hpp"
 
-void PunchHitEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void PunchHitEffectManager::Start() { gameObject().transform.rotation = effects::RandomTurn(); }
 
 void PunchHitEffectManager::Update() {

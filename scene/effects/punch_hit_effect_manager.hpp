@@ -5,18 +5,16 @@
 #include "engine/assets.hpp"
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
+#include "scene/effects/effect_base.hpp"
 
 class GameManager;
 
-class PunchHitEffectManager final : public eng::ComponentOf<PunchHitEffectManager> {
+class PunchHitEffectManager final : public EffectBase<PunchHitEffectManager> {
  public:
-  eng::SpriteRenderer* sprite = nullptr;
-  eng::SpriteSet sprites;
   int32_t animSpeed = 1;
   int32_t spriteNum = 0;
   int32_t count = 0;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
 };

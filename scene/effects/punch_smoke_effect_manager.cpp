@@ -8,8 +8,6 @@ constexpr float OFFSET_Y = -8.0f;
 constexpr int32_t LAST_COUNT = 10;
 }  // namespace
 
-void PunchSmokeEffectManager::Awake() { sprite = gameObject().GetComponent<eng::SpriteRenderer>(); }
-
 void PunchSmokeEffectManager::Update() {
   if (GameManager::pause) return;
   if (const PlayerManager* p = effects::PlayerOf(gm))
