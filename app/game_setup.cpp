@@ -1,8 +1,14 @@
 #include "app/game_setup.hpp"
 
+#include <fstream>
+#include <sstream>
+#include <utility>
+
 #include "app/placeholder_scene.hpp"
+#include "construction/layout_text.hpp"
 #include "front/front_scenes.hpp"
 #include "scene/stage_dump.hpp"
+#include "scene/stage_keys.hpp"
 #include "scene/stage_scenes.hpp"
 #include "world/game_manager.hpp"
 
@@ -10,9 +16,31 @@ namespace app {
 
 namespace {
 
-void RegisterScenes(eng::World& world) {
+// The layout of `--layout`: 12 x 20 cells, or 120 x 120 for the final stage.
+bool ReadLayout(const RunOptions& options, scene::StageSceneOptions& stage, std::string& error) {
+  if (options.layoutFile.empty()) return true;
+  std::ifstream in(options.layoutFile, std::ios::binary);
+  if (!in) {
+    error = "cannot read the layout \"" + options.layoutFile + "\"";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const bool finalMap = options.stage == scene::STAGE_END;
+  const int rows = finalMap ? GameManager::MAP_HEIGHT_CHIP_NUM_END : GameManager::MAP_HEIGHT_CHIP_NUM;
+  const int columns = finalMap ? GameManager::MAP_WIDTH_CHIP_NUM_END : GameManager::MAP_WIDTH_CHIP_NUM;
+  construction::LayoutText layout = construction::ParseLayoutText(text.str(), rows, columns);
+  if (!layout.ok()) {
+    error = "layout \"" + options.layoutFile + "\": " + layout.error;
+    return false;
+  }
+  stage.layout = std::move(layout.cells);
+  return true;
+}
+
+void RegisterScenes(eng::World& world, const scene::StageSceneOptions& stage) {
   front::RegisterFrontScenes(world);
-  scene::RegisterStageScenes(world);
+  scene::RegisterStageScenes(world, stage);
   // Kept for looking at the engine alone: `--scene PlaceholderScene`.
   world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene);
 }
@@ -29,8 +57,10 @@ bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& erro
   s.prefs.Open(options.prefsFile.empty() ? data + "prefs.txt" : options.prefsFile);
   s.assets.LoadManifest(eng::Assets::DefaultManifestPath());
 
+  scene::StageSceneOptions stage;
+  if (!ReadLayout(options, stage, error)) return false;
   eng::World& world = engine.world();
-  RegisterScenes(world);
+  RegisterScenes(world, stage);
   const std::string scene = options.scene.empty() ? front::FIRST_SCENE : options.scene;
   if (!world.HasScene(scene)) {
     error = "unknown scene \"" + scene + "\"";

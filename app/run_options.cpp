@@ -29,6 +29,8 @@ const char* UsageText() {
          "                     frames count from 0; events act before that frame's steps; # comments\n"
          "  --dump FILE        write a JSON dump of the state when the run ends\n"
          "  --screenshot FILE  write a PNG of the last frame (headless too)\n"
+         "  --layout FILE      build the stage from this layout instead of its own (a text grid\n"
+         "                     of cell codes: 12 x 20, or 120 x 120 for the final stage)\n"
          "  --help             this text\n";
 }
 
@@ -60,6 +62,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+      // An empty name (an unset shell variable) would quietly start the first scene.
+      if (o.scene.empty()) {
+        r.error = "--scene needs a scene name";
+        return r;
+      }
     } else if (a == "--stage") {
       uint64_t n = 0;
       if (!number(n)) return r;
@@ -82,6 +89,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.dumpFile)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return r;
+    } else if (a == "--layout") {
+      if (!value(o.layoutFile)) return r;
     } else {
       r.error = "unknown argument \"" + a + "\"";
       return r;

@@ -17,6 +17,7 @@ struct RunOptions {
   std::string inputFile;
   std::string dumpFile;
   std::string screenshotFile;
+  std::string layoutFile;  // empty: the stage's own layout
   bool help = false;
 };
 

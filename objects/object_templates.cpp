@@ -1,15 +1,24 @@
 #include "objects/object_templates.hpp"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
 #include "world/debris_manager.hpp"
+#include "world/durability_bar_manager.hpp"
+#include "world/durability_gauge_manager.hpp"
+#include "world/landing_box_effect_manager.hpp"
+#include "world/mask_manager.hpp"
+#include "world/kinds/treasure_item_manager.hpp"
 #include "world/game_manager.hpp"
 #include "world/kinds/goal_manager.hpp"
 #include "world/kinds/player_manager.hpp"
 
 namespace {
+
+using TemplateBuilder = std::function<void(eng::GameObject&)>;
 
 eng::SpriteSet Set(const std::string& kind, const std::string& field) {
   return eng::services().assets.Sprites(kind + "." + field);
@@ -78,31 +87,104 @@ void DefineGoal(eng::GameObject& o) {
   s.spritesNextEndStage = Set("goal", "spritesNextEndStage");
 }
 
+
+// A kind's template: its record and sprite, its images from "<stem>.sprites".
+template <class Kind>
+TemplateBuilder Record(const std::string& stem, const char* layer = "Object") {
+  return [stem, layer](eng::GameObject& o) { AddRecord<Kind>(o, stem, layer); };
+}
+
+// An effect whose behaviour comes with its kind: a sprite on the effect layer for now.
+TemplateBuilder EffectSprite() {
+  return [](eng::GameObject& o) { AddSprite(o, "Effect"); };
+}
+
+void DefineMask(eng::GameObject& o) {
+  o.AddComponent<eng::SpriteMask>();
+  MaskManager& m = o.AddComponent<MaskManager>();
+  m.sprites = OptionalSet("mask", "sprites");
+  m.spritesLaserBigHitEffectMask = OptionalSet("mask", "spritesLaserBigHitEffectMask");
+}
+
+void DefineLandingBoxEffect(eng::GameObject& o) {
+  AddSprite(o, "Effect");
+  o.AddComponent<LandingBoxEffectManager>().sprites = Set("landingBoxEffect", "sprites");
+}
+
+void DefineDurabilityBar(eng::GameObject& o) {
+  AddSprite(o, "Effect");
+  o.AddComponent<DurabilityBarManager>().sprites = Set("durabilityBar", "sprites");
+}
+
+void DefineDurabilityGauge(eng::GameObject& o) {
+  // Drawn from its left end, so that its horizontal scale is its length in units.
+  AddSprite(o, "Effect").pivotX = 0.0f;
+  o.AddComponent<DurabilityGaugeManager>().sprites = Set("durabilityGauge", "sprites");
+}
+
 }  // namespace
 
 void DefineObjectTemplates(eng::Templates& templates) {
-  templates.Define("blockTemplate", DefineBlock);
-  templates.Define("boxTemplate", DefineBox);
-  templates.Define("trapTemplate", [](eng::GameObject& o) { AddRecord<TrapManager>(o, "trap", "Object"); });
-  templates.Define("floatFloorTemplate", DefineFloatFloor);
-  templates.Define("goalTemplate", DefineGoal);
-  templates.Define("goalNextStageLightEffectTemplate", [](eng::GameObject& o) {
-    AddSprite(o, "Effect").sprite = Set("goalNextStageLightEffect", "sprites")[0];
-  });
-  templates.Define("playerTemplate", [](eng::GameObject& o) { AddRecord<PlayerManager>(o, "player", "Object"); });
-  templates.Define("debrisTemplate", [](eng::GameObject& o) {
-    AddSprite(o, "Effect");
-    o.AddComponent<DebrisManager>();
-  });
+  const std::pair<const char*, TemplateBuilder> table[] = {
+      {"blockTemplate", DefineBlock},
+      {"boxTemplate", DefineBox},
+      {"trapTemplate", Record<TrapManager>("trap")},
+      {"floatFloorTemplate", DefineFloatFloor},
+      {"multiSwitchTemplate", Record<MultiSwitchManager>("multiSwitch")},
+      {"multiSwitchDoorTemplate", Record<MultiSwitchDoorManager>("multiSwitchDoor")},
+      {"dirLeftFloorTemplate", Record<DirLeftFloorManager>("dirLeftFloor")},
+      {"dirRightFloorTemplate", Record<DirRightFloorManager>("dirRightFloor")},
+      {"collapseFloorTemplate", Record<CollapseFloorManager>("collapseFloor")},
+      {"landingFloorTemplate", Record<LandingFloorManager>("landingFloor")},
+      {"laserLittleBatteryTemplate", Record<LaserLittleBatteryManager>("laserLittleBattery")},
+      {"laserBigBatteryTemplate", Record<LaserBigBatteryManager>("laserBigBattery")},
+      {"laserLittleBulletTemplate", Record<LaserLittleBulletManager>("laserLittleBullet")},
+      {"laserLittleHitEffectTemplate", EffectSprite()},
+      {"laserBigChargeEffectTemplate", EffectSprite()},
+      {"laserBigBulletTemplate", Record<LaserBigBulletManager>("laserBigBullet")},
+      {"laserBigBulletLaserMainTemplate", EffectSprite()},
+      {"laserBigBulletRootTemplate", EffectSprite()},
+      {"laserBigHitEffectTemplate", EffectSprite()},
+      {"stageItemTemplate", Record<StageItemManager>("stageItem")},
+      {"keyBoxTemplate", Record<KeyBoxManager>("keyBox")},
+      {"punchingBoxTemplate", Record<PunchingBoxManager>("punchingBox")},
+      {"transformBoxTemplate", Record<TransformBoxManager>("transformBox")},
+      {"dynamiteSwitchTemplate", Record<DynamiteSwitchManager>("dynamiteSwitch")},
+      {"dynamiteTemplate", Record<DynamiteManager>("dynamite")},
+      {"attentionVmoveTemplate", Record<AttentionVmoveManager>("attentionVmove")},
+      {"holySwordTemplate", Record<HolySwordManager>("holySword")},
+      {"holySwordPedestalTemplate", Record<HolySwordPedestalManager>("holySwordPedestal")},
+      {"treasureBoxTemplate", Record<TreasureBoxManager>("treasureBox")},
+      {"treasureItemTemplate", Record<TreasureItemManager>("treasureItem")},
+      {"treasureShineTemplate", EffectSprite()},
+      {"goalTemplate", DefineGoal},
+      {"goalNextStageLightEffectTemplate",
+       [](eng::GameObject& o) { AddSprite(o, "Effect").sprite = Set("goalNextStageLightEffect", "sprites")[0]; }},
+      {"playerTemplate", Record<PlayerManager>("player")},
+      {"breakMachineEffectTemplate", EffectSprite()},
+      {"landingBoxEffectTemplate", DefineLandingBoxEffect},
+      {"debrisTemplate",
+       [](eng::GameObject& o) {
+         AddSprite(o, "Effect");
+         o.AddComponent<DebrisManager>();
+       }},
+      {"durabilityBarTemplate", DefineDurabilityBar},
+      {"durabilityGaugeTemplate", DefineDurabilityGauge},
+      {"maskTemplate", DefineMask},
+      {"multiSwitchDoorLightEffectTemplate", EffectSprite()},
+      {"getItemEffectTemplate", EffectSprite()},
+      {"keyBoxUnLockEffectTemplate", EffectSprite()},
+      {"keyBoxUnLockSlashEffectTemplate", EffectSprite()},
+      {"transformBoxSmokeEffectTemplate", EffectSprite()},
+      {"dynamiteRangeEffectTemplate", EffectSprite()},
+      {"dynamiteLightEffectTemplate", EffectSprite()},
+      {"dynamiteExplosionEffectTemplate", EffectSprite()},
+      {"dynamiteSimpleCountNumTemplate", EffectSprite()},
+  };
+  for (const auto& [name, build] : table)
+    if (templates.Find(name) == nullptr) templates.Define(name, build);
 }
 
 void AssignObjectTemplates(GameManager& gm, const eng::Templates& templates) {
-  gm.blockTemplate = templates.Find("blockTemplate");
-  gm.boxTemplate = templates.Find("boxTemplate");
-  gm.trapTemplate = templates.Find("trapTemplate");
-  gm.floatFloorTemplate = templates.Find("floatFloorTemplate");
-  gm.goalTemplate = templates.Find("goalTemplate");
-  gm.goalNextStageLightEffectTemplate = templates.Find("goalNextStageLightEffectTemplate");
-  gm.playerTemplate = templates.Find("playerTemplate");
-  gm.debrisTemplate = templates.Find("debrisTemplate");
+  gm.ForEachTemplateField([&](const char* name, eng::GameObject*& field) { field = templates.Find(name); });
 }

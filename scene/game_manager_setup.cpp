@@ -7,7 +7,6 @@
 #include "engine/world.hpp"
 #include "scene/effects/coffee_steam_manager.hpp"
 #include "scene/stage_keys.hpp"
-#include "scene/stage_step_hooks.hpp"
 #include "scene/stage_texts.hpp"
 #include "scene/ui_helpers.hpp"
 #include "services/debug_manager.hpp"
@@ -61,10 +60,10 @@ void GameManager::SceneAwake() {
   DebugManager::Log("GameMainScene 開始");
 }
 
-void GameManager::SceneStart() {
+void GameManager::SceneStart(const std::function<void(GameManager&)>& buildStage) {
   InitDate();
-  if (auto& drawMap = scene::stageStepHooks().drawMap) {
-    drawMap(*this);
+  if (buildStage) {
+    buildStage(*this);
   } else {
     DrawMap();
   }

@@ -1,9 +1,21 @@
 // The stage scene's ordered step: the stage objects that must act in a fixed order relative to
 // each other and to the player. Everything else steps on its own.
-#include <utility>
-
+#include "objects/box_manager.hpp"
+#include "objects/collapse_floor_manager.hpp"
+#include "objects/dir_left_floor_manager.hpp"
+#include "objects/dir_right_floor_manager.hpp"
+#include "objects/dynamite_manager.hpp"
+#include "objects/dynamite_switch_manager.hpp"
+#include "objects/key_box_manager.hpp"
+#include "objects/laser_big_battery_manager.hpp"
+#include "objects/laser_big_bullet_manager.hpp"
+#include "objects/laser_little_battery_manager.hpp"
+#include "objects/laser_little_bullet_manager.hpp"
+#include "objects/multi_switch_door_manager.hpp"
+#include "objects/multi_switch_manager.hpp"
+#include "objects/punching_box_manager.hpp"
+#include "objects/transform_box_manager.hpp"
 #include "scene/stage_keys.hpp"
-#include "scene/stage_step_hooks.hpp"
 #include "scene/stage_walks.hpp"
 #include "services/debug_manager.hpp"
 #include "world/game_manager.hpp"
@@ -16,63 +28,46 @@ namespace {
 
 constexpr float STAGE_11_LANDING_SOUND_Y = -200.0f;
 
-// Calls a filled-in row; an empty one does nothing.
-template <class Hook, class... Args>
-void Row(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 void GameManager::SceneUpdate() {
   // The pause holds everything: no key is read, no counter moves.
   if (pause) return;
-  const scene::StageStepHooks& hooks = scene::stageStepHooks();
 
   // Inputs first, so that the counters are current for the player.
   PlayKeyBoard();
   CountButton();
   if (DebugManager::debugMode) DebugManager::StopWatchStart();
   // Debris made ahead on stages with dynamite, one object every second frame.
-  PreloadDebrisStep();
+  if (dynamiteNum > 0 && !finishPreload && roopCount % 2 == 0) PreloadDebris();
   AdjustStagePlayLandingSE();
 
-  // Key boxes.
-  WalkLastToFirst(keyBoxManagerList, [&](KeyBoxManager& kb, int32_t i) { Row(hooks.keyBoxCalc, kb, i); });
-  // Direction floors, left-pointing then right-pointing.
-  WalkFirstToLast(dirLeftFloorManagerList, [&](DirLeftFloorManager& f) { Row(hooks.dirLeftFloorCalc, f); });
-  WalkFirstToLast(dirRightFloorManagerList, [&](DirRightFloorManager& f) { Row(hooks.dirRightFloorCalc, f); });
+  WalkLastToFirst(keyBoxManagerList, KeyBoxCalc);
+  WalkFirstToLast(dirLeftFloorManagerList, DirLeftFloorCalc);
+  WalkFirstToLast(dirRightFloorManagerList, DirRightFloorCalc);
   // Transform boxes and punching boxes, with their arms.
-  WalkSlots(transformBoxManager, transformBoxNum, [&](TransformBoxManager& t) { Row(hooks.transformBoxCalc, t); });
-  WalkSlots(punchingBoxManager, punchingBoxNum, [&](PunchingBoxManager& p) { Row(hooks.punchingBoxCalc, p); });
-  // The player.
-  if (playerManager != nullptr) Row(hooks.playerCalc, *playerManager);
+  WalkSlots(transformBoxManager, transformBoxNum, TransformBoxCalc);
+  WalkSlots(punchingBoxManager, punchingBoxNum, PunchingBoxCalc);
+  if (playerManager != nullptr) playerManager->PlayerCalc();
   // Gravity, movement and landing of the loose objects.
   ObjectMoveCalc();
-  // Collapsing floors, colour switches and their doors.
-  WalkLastToFirst(collapseFloorManagerList,
-                  [&](CollapseFloorManager& f, int32_t i) { Row(hooks.collapseFloorCalc, f, i); });
-  WalkLastToFirst(multiSwitchManagerList, [&](MultiSwitchManager& s, int32_t) { Row(hooks.multiSwitchCalc, s); });
-  WalkFirstToLast(multiSwitchDoorManagerList, [&](MultiSwitchDoorManager& d) { Row(hooks.multiSwitchDoorCalc, d); });
+  WalkLastToFirst(collapseFloorManagerList, CollapseFloorCalc);
+  WalkLastToFirst(multiSwitchManagerList, [](MultiSwitchManager& s, int32_t) { MultiSwitchCalc(s); });
+  WalkFirstToLast(multiSwitchDoorManagerList, MultiSwitchDoorCalc);
   // Vases that landed after a long fall.
-  WalkLastToFirst(boxManagerList, [&](BoxManager& b, int32_t i) { Row(hooks.vaseCalc, b, i); });
-  // Dynamite switches and dynamite.
-  WalkFirstToLast(dynamiteSwitchManagerList, [&](DynamiteSwitchManager& s) { Row(hooks.dynamiteSwitchCalc, s); });
-  WalkSlots(dynamiteManager, dynamiteNum, [&](DynamiteManager& d) { Row(hooks.dynamiteCalc, d); });
+  WalkLastToFirst(boxManagerList, VaseCalc);
+  WalkFirstToLast(dynamiteSwitchManagerList, DynamiteSwitchCalc);
+  WalkSlots(dynamiteManager, dynamiteNum, DynamiteCalc);
   // Small lasers: batteries, then beams.
-  WalkLastToFirst(laserLittleBatteryManagerList,
-                  [&](LaserLittleBatteryManager& b, int32_t i) { Row(hooks.laserLittleBatteryCalc, b, i); });
-  WalkLastToFirst(laserLittleBulletManagerList,
-                  [&](LaserLittleBulletManager& b, int32_t i) { Row(hooks.laserLittleBulletCalc, b, i); });
+  WalkLastToFirst(laserLittleBatteryManagerList, laserLittleBatteryCalc);
+  WalkLastToFirst(laserLittleBulletManagerList, laserLittleBulletCalc);
   // Laser-push carrying, then the lifts.
-  Row(hooks.laserLiftCalc, *this);
-  Row(hooks.initLiftCalc, *this);
-  Row(hooks.liftCalc, *this);
+  LaserLiftCalc();
+  InitLiftCalc();
+  LiftCalc();
   // Big lasers: batteries, then beams.
-  WalkLastToFirst(laserBigBatteryManagerList,
-                  [&](LaserBigBatteryManager& b, int32_t i) { Row(hooks.laserBigBatteryCalc, b, i); });
-  WalkLastToFirst(laserBigBulletManagerList,
-                  [&](LaserBigBulletManager& b, int32_t i) { Row(hooks.laserBigBulletCalc, b, i); });
+  WalkLastToFirst(laserBigBatteryManagerList, LaserBigBatteryCalc);
+  WalkLastToFirst(laserBigBulletManagerList, LaserBigBulletCalc);
 
   if (DebugManager::debugMode) DebugManager::StopWatchStop();
   // Paces the debris preloading.
@@ -87,10 +82,6 @@ void GameManager::CountButton() {
   count(pushPunch, pushPunchCount);
   count(pushMakeBox, pushMakeBoxCount);
   count(pushJackHammer, pushJackHammerCount);
-}
-
-void GameManager::PreloadDebrisStep() {
-  if (dynamiteNum > 0 && !finishPreload && roopCount % 2 == 0) Row(scene::stageStepHooks().preloadDebris, *this);
 }
 
 void GameManager::ObjectMoveCalc() {

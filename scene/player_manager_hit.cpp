@@ -1,7 +1,12 @@
 // What an attack does to each kind it finds: break, damage, set going or nothing.
 #include "engine/world.hpp"
 #include "scene/effects/jack_hammer_hit_effect_manager.hpp"
-#include "scene/player_kind_hooks.hpp"
+#include "objects/dynamite_manager.hpp"
+#include "objects/laser_big_battery_manager.hpp"
+#include "objects/laser_little_battery_manager.hpp"
+#include "objects/punching_box_manager.hpp"
+#include "objects/transform_box_manager.hpp"
+#include "objects/treasure_box_manager.hpp"
 #include "services/sound_manager.hpp"
 #include "world/common.hpp"
 #include "world/game_manager.hpp"
@@ -35,18 +40,18 @@ void PlayerManager::CheckHitAttack(ManagerBase* mb, STATE attackState, float att
         MakeBreakMachineEffect(mb);
         mb->BreakObj(true);
       } else {
-        player_kind_hooks::KnockLaserLittleBattery(mb, turn);
+        KnockLaserLittleBattery(mb, turn);
       }
       break;
     case TYPE::LASER_BIG_BATTERY: AttackPunchProcess(mb, attackState, attackPower, Se().hitIronSE); break;
-    case TYPE::PUNCHING_BOX: player_kind_hooks::PunchPunchingBox(*this, mb); break;
-    case TYPE::PUNCHING_BOX_SUB: player_kind_hooks::PunchPunchingBoxSub(*this, mb); break;
-    case TYPE::TRANSFORM_BOX: player_kind_hooks::PunchTransformBox(*this, mb, mb); break;
+    case TYPE::PUNCHING_BOX: PunchPunchingBox(*this, mb); break;
+    case TYPE::PUNCHING_BOX_SUB: PunchPunchingBoxSub(*this, mb); break;
+    case TYPE::TRANSFORM_BOX: PunchTransformBox(*this, mb, mb); break;
     case TYPE::TRANSFORM_BOX_MOVE:
-      player_kind_hooks::PunchTransformBox(*this, mb, player_kind_hooks::TransformRootOf(mb));
+      PunchTransformBox(*this, mb, TransformRootOf(mb));
       break;
     case TYPE::DYNAMITE: AttackPunchProcess(mb, attackState, attackPower, Se().punchHitSE); break;
-    case TYPE::TREASURE_BOX: player_kind_hooks::PunchTreasureBox(*this, mb); break;
+    case TYPE::TREASURE_BOX: PunchTreasureBox(*this, mb); break;
     default: break;  // blocks, key boxes, arms, pedestals: a punch does nothing
   }
 }
@@ -67,12 +72,12 @@ void PlayerManager::CheckHitAttackJackHammer(ManagerBase* mb, STATE attackState,
     case TYPE::LASER_BIG_BATTERY: DigProcess(mb, attackState, attackPower, se.hitIronSE); break;
     case TYPE::PUNCHING_BOX_PUNCH:
       DigProcess(mb, attackState, attackPower, se.jackHammerDigSE);
-      player_kind_hooks::CopyArmDurabilityToBox(mb);
+      CopyArmDurabilityToBox(mb);
       break;
     case TYPE::KEY_BOX: DigProcess(mb, attackState, attackPower, se.digKeyBoxSE); break;
     case TYPE::TRANSFORM_BOX: TransformBoxJackHammerHitProcess(mb, mb, attackState, attackPower); break;
     case TYPE::TRANSFORM_BOX_MOVE:
-      if (ManagerBase* root = player_kind_hooks::TransformRootOf(mb))
+      if (ManagerBase* root = TransformRootOf(mb))
         TransformBoxJackHammerHitProcess(mb, root, attackState, attackPower);
       break;
     case TYPE::HOLY_SWORD_PEDESTAL: DigProcess(mb, attackState, attackPower, se.digHolySwordPedestalSE); break;
@@ -106,7 +111,7 @@ void PlayerManager::AttackJackHammerProcess(ManagerBase* mb, STATE attackState, 
 }
 
 void PlayerManager::TransformBoxHitProcess(ManagerBase* mb, ManagerBase* root) {
-  player_kind_hooks::PunchTransformBox(*this, mb, root);
+  PunchTransformBox(*this, mb, root);
 }
 
 void PlayerManager::TransformBoxJackHammerHitProcess(ManagerBase* mb, ManagerBase* root, STATE attackState,
@@ -117,11 +122,11 @@ void PlayerManager::TransformBoxJackHammerHitProcess(ManagerBase* mb, ManagerBas
   MakeEffect(gm->punchHitEffectTemplate, mb->posX(), mb->posY(), 1.0f);
   auto tint = [this](ManagerBase* part) {
     if (part->sprite != nullptr) part->sprite->color = attackColorBlue;
-    player_kind_hooks::ResetTransformPart(part);
+    ResetTransformPart(part);
   };
   tint(root);
   for (TransformBoxManager* part : gm->transformBoxManagerList)
-    if (part != root && player_kind_hooks::TransformRootOf(part) == root) tint(part);
+    if (part != root && TransformRootOf(part) == root) tint(part);
 }
 
 void PlayerManager::CheckBreakTarget(ManagerBase* mb, STATE attackState) {
@@ -144,14 +149,14 @@ void PlayerManager::CheckBreakTarget(ManagerBase* mb, STATE attackState) {
       break;
     case TYPE::LASER_BIG_BATTERY:
       MakeBreakMachineEffect(mb);
-      player_kind_hooks::DestroyLaserBigChargeEffect(mb);
+      DestroyLaserBigChargeEffect(mb);
       mb->BreakObj(true);
       break;
     case TYPE::PUNCHING_BOX: SetPunchingBoxSub(mb); break;
     case TYPE::PUNCHING_BOX_PUNCH:
       if (auto* arm = dynamic_cast<PunchingBoxManager*>(mb)) {
         if (PunchingBoxManager* box = arm->punchingBoxManager.get()) {
-          player_kind_hooks::MarkArmBroken(box);
+          MarkArmBroken(box);
           box->punchingBoxManager.reset();
         }
       }
@@ -163,7 +168,7 @@ void PlayerManager::CheckBreakTarget(ManagerBase* mb, STATE attackState) {
       break;
     case TYPE::TRANSFORM_BOX: TransformBoxBreakProcess(mb, false, true); break;
     case TYPE::DYNAMITE:
-      player_kind_hooks::InduceExplosion(mb);
+      InduceExplosion(mb);
       if (mb->subType == SUB_TYPE::DYNAMITE_NON_DISPLAY_RANGE_BONUS) adjustBonusMissTime = BONUS_DYNAMITE_MISS_DEPTH;
       break;
     default: mb->BreakObj(true); break;
@@ -175,11 +180,11 @@ void PlayerManager::CheckBreakTarget(ManagerBase* mb, STATE attackState) {
   }
 }
 
-void PlayerManager::SetPunchingBoxSub(ManagerBase* punchingBox) { player_kind_hooks::SetPunchingBoxSub(*this, punchingBox); }
+void PlayerManager::SetPunchingBoxSub(ManagerBase* punchingBox) { ::SetPunchingBoxSub(*this, punchingBox); }
 
 bool PlayerManager::CheckTransformDuplicateHit(ManagerBase* mb, const std::vector<ManagerBase*>& list) const {
   if (mb->type != TYPE::TRANSFORM_BOX_MOVE) return false;
-  const ManagerBase* root = player_kind_hooks::TransformRootOf(mb);
+  const ManagerBase* root = TransformRootOf(mb);
   if (root == nullptr) return false;
   for (const ManagerBase* other : list)
     if (other->type == TYPE::TRANSFORM_BOX && other == root) return true;
@@ -190,7 +195,7 @@ void PlayerManager::TransformBoxBreakProcess(ManagerBase* transformBoxManagerRoo
   ManagerBase* root = transformBoxManagerRoot;
   if (!noBreakObj) MakeBreakMachineEffect(root);
   for (TransformBoxManager* part : gm->transformBoxManager) {
-    if (part == nullptr || part == root || player_kind_hooks::TransformRootOf(part) != root) continue;
+    if (part == nullptr || part == root || TransformRootOf(part) != root) continue;
     if (noBreakObj) Common::DestroyProcess(part, -1, true);
     else part->BreakObj(false);
   }

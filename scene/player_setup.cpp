@@ -18,7 +18,6 @@
 #include "scene/effects/punch_blast_two_effect_manager.hpp"
 #include "scene/effects/punch_hit_effect_manager.hpp"
 #include "scene/effects/punch_smoke_effect_manager.hpp"
-#include "scene/stage_step_hooks.hpp"
 #include "world/game_manager.hpp"
 #include "world/kinds/player_manager.hpp"
 
@@ -105,33 +104,12 @@ void DefinePlayerTemplates(eng::Templates& templates) {
                                            [](AddJackHammerEffectManager& e, const std::string& stem) {
                                              e.spriteJackHammerIcon = Set(stem, "spriteJackHammerIcon")[0];
                                            });
+  // The sword's effect comes with winning the sword.
+  if (templates.Find("getHolySwordEffectTemplate") == nullptr)
+    templates.Define("getHolySwordEffectTemplate",
+                     [](eng::GameObject& o) { o.AddComponent<eng::SpriteRenderer>().SetLayer(EFFECT_LAYER); });
 }
 
-void AssignPlayerTemplates(GameManager& gm, const eng::Templates& templates) {
-  gm.punchSmokeEffectTemplate = templates.Find("punchSmokeEffectTemplate");
-  gm.punchBlastOneEffectTemplate = templates.Find("punchBlastOneEffectTemplate");
-  gm.punchBlastTwoEffectTemplate = templates.Find("punchBlastTwoEffectTemplate");
-  gm.punchBlastThreeEffectTemplate = templates.Find("punchBlastThreeEffectTemplate");
-  gm.punchBlastThreeSmokeEffectTemplate = templates.Find("punchBlastThreeSmokeEffectTemplate");
-  gm.punchHitEffectTemplate = templates.Find("punchHitEffectTemplate");
-  gm.jackHammerDigEffectTemplate = templates.Find("jackHammerDigEffectTemplate");
-  gm.jackHammerHitEffectTemplate = templates.Find("jackHammerHitEffectTemplate");
-  gm.jumpSmokeEffectTemplate = templates.Find("jumpSmokeEffectTemplate");
-  gm.coffeeSteamTemplate = templates.Find("coffeeSteamTemplate");
-  gm.makeBoxShowEffectTemplate = templates.Find("makeBoxShowEffectTemplate");
-  gm.makeBoxRippleEffectTemplate = templates.Find("makeBoxRippleEffectTemplate");
-  gm.breakMakeBoxEffectTemplate = templates.Find("breakMakeBoxEffectTemplate");
-  gm.addJackHammerEffectTemplate = templates.Find("addJackHammerEffectTemplate");
-}
-
-void InstallPlayerStep() {
-  stageStepHooks().playerCalc = [](PlayerManager& player) { player.PlayerCalc(); };
-}
-
-void SetUpPlayer(eng::World& world, GameManager& gm) {
-  DefinePlayerTemplates(world.templates());
-  AssignPlayerTemplates(gm, world.templates());
-  InstallPlayerStep();
-}
+void SetUpPlayer(eng::World& world) { DefinePlayerTemplates(world.templates()); }
 
 }  // namespace scene

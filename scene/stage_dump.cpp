@@ -1,10 +1,15 @@
 #include "scene/stage_dump.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "scene/enum_names.hpp"
+#include "world/debris_manager.hpp"
+#include "world/durability_bar_manager.hpp"
+#include "world/durability_gauge_manager.hpp"
 #include "world/game_manager.hpp"
+#include "world/mask_manager.hpp"
 
 namespace scene {
 
@@ -16,6 +21,7 @@ void WriteRecord(eng::JsonWriter& j, const ManagerBase& mb) {
   j.Field("type", NameOf(mb.type));
   j.Field("subType", NameOf(mb.subType));
   j.Field("state", NameOf(mb.state));
+  j.Field("moveState", NameOf(mb.moveState));
   j.Field("x", mb.posX());
   j.Field("y", mb.posY());
   j.Field("HITSPACE_UP", mb.HITSPACE_UP);
@@ -24,15 +30,25 @@ void WriteRecord(eng::JsonWriter& j, const ManagerBase& mb) {
   j.Field("HITSPACE_RIGHT", mb.HITSPACE_RIGHT);
   j.Field("durabilityNow", mb.durabilityNow);
   j.Field("dir", mb.dir);
+  j.Field("onGround", mb.onGround);
+  j.Field("count", mb.count);
+  j.Field("fallBreakVaseFlag", mb.fallBreakVaseFlag);
+  if (mb.liftFlag || mb.laserLiftFlag) {
+    j.Field("liftDir", mb.liftDir);
+    j.Field("liftSpeed", mb.liftSpeed);
+  }
 }
+
+bool Live(const eng::GameObject& o) { return !o.destroyPending(); }
 
 template <class T>
 void WriteList(eng::JsonWriter& j, const char* name, const std::vector<T*>& list) {
   j.Key(name).BeginArray();
   for (const T* mb : list) {
-    if (mb == nullptr || mb->gameObject().destroyPending()) continue;
+    if (mb == nullptr || !Live(mb->gameObject())) continue;
     j.BeginObject();
     WriteRecord(j, *mb);
+    mb->DumpState(j);
     j.EndObject();
   }
   j.EndArray();
@@ -40,30 +56,7 @@ void WriteList(eng::JsonWriter& j, const char* name, const std::vector<T*>& list
 
 void WriteObjects(eng::JsonWriter& j, const GameManager& gm) {
   j.Key("objects").BeginObject();
-  WriteList(j, "blockManagerList", gm.blockManagerList);
-  WriteList(j, "boxManagerList", gm.boxManagerList);
-  WriteList(j, "trapManagerList", gm.trapManagerList);
-  WriteList(j, "floatFloorManagerList", gm.floatFloorManagerList);
-  WriteList(j, "multiSwitchManagerList", gm.multiSwitchManagerList);
-  WriteList(j, "multiSwitchDoorManagerList", gm.multiSwitchDoorManagerList);
-  WriteList(j, "dirLeftFloorManagerList", gm.dirLeftFloorManagerList);
-  WriteList(j, "dirRightFloorManagerList", gm.dirRightFloorManagerList);
-  WriteList(j, "laserLittleBatteryManagerList", gm.laserLittleBatteryManagerList);
-  WriteList(j, "laserLittleBulletManagerList", gm.laserLittleBulletManagerList);
-  WriteList(j, "laserBigBatteryManagerList", gm.laserBigBatteryManagerList);
-  WriteList(j, "laserBigBulletManagerList", gm.laserBigBulletManagerList);
-  WriteList(j, "stageItemManagerList", gm.stageItemManagerList);
-  WriteList(j, "punchingBoxManagerList", gm.punchingBoxManagerList);
-  WriteList(j, "collapseFloorManagerList", gm.collapseFloorManagerList);
-  WriteList(j, "landingFloorManagerList", gm.landingFloorManagerList);
-  WriteList(j, "keyBoxManagerList", gm.keyBoxManagerList);
-  WriteList(j, "transformBoxManagerList", gm.transformBoxManagerList);
-  WriteList(j, "dynamiteSwitchManagerList", gm.dynamiteSwitchManagerList);
-  WriteList(j, "dynamiteManagerList", gm.dynamiteManagerList);
-  WriteList(j, "attentionVmoveManagerList", gm.attentionVmoveManagerList);
-  WriteList(j, "holySwordManagerList", gm.holySwordManagerList);
-  WriteList(j, "holySwordPedestalManagerList", gm.holySwordPedestalManagerList);
-  WriteList(j, "treasureBoxManagerList", gm.treasureBoxManagerList);
+  gm.ForEachKind([&](const char* name, const auto&, const auto& list, int32_t, int32_t) { WriteList(j, name, list); });
   j.Key("goal");
   if (gm.goalManager != nullptr) {
     j.BeginObject();
@@ -84,10 +77,78 @@ void WritePlayer(eng::JsonWriter& j, const GameManager& gm) {
   }
   j.BeginObject();
   WriteRecord(j, *p);
-  j.Field("moveState", NameOf(p->moveState));
-  j.Field("onGround", p->onGround);
   j.Field("addPower", p->addPower);
   j.Field("moveX", p->moveX);
+  j.EndObject();
+}
+
+void WriteRegistry(eng::JsonWriter& j, const GameManager& gm) {
+  j.Key("registry").BeginObject();
+  gm.ForEachKind([&](const char* name, const auto&, const auto&, int32_t num, int32_t) {
+    std::string counter(name);
+    counter.replace(counter.find("ManagerList"), std::string("ManagerList").size(), "Num");
+    j.Field(counter, num);
+  });
+  j.Field("maskNum", gm.maskNum);
+  j.Field("liftNum", gm.liftNum);
+  j.Field("makeBoxNum", gm.makeBoxNum);
+  j.Field("makeBoxMax", gm.makeBoxMax);
+  j.Field("roopCount", gm.roopCount);
+  j.Field("stageEndClear", gm.stageEndClear);
+  j.Field("finishPreload", gm.finishPreload);
+  j.EndObject();
+}
+
+void WriteMasks(eng::JsonWriter& j, const GameManager& gm) {
+  j.Key("masks").BeginArray();
+  for (const eng::Handle<MaskManager>& h : gm.maskManagerList) {
+    const MaskManager* mask = h.get();
+    if (mask == nullptr || !Live(mask->gameObject())) continue;
+    j.BeginObject();
+    j.Key("maskedID");
+    if (const ManagerBase* masked = mask->maskedObject.get()) {
+      j.Value(masked->ID);
+    } else {
+      j.Null();
+    }
+    j.Field("x", mask->gameObject().transform.x);
+    j.Field("y", mask->gameObject().transform.y);
+    j.EndObject();
+  }
+  j.EndArray();
+}
+
+float GaugeLength(const DurabilityGaugeManager* gauge) {
+  return gauge != nullptr ? gauge->gameObject().transform.scaleX : 0.0f;
+}
+
+// Everything made from a template that is not a stage object: effects, debris, bars, masks.
+void WriteEffects(eng::JsonWriter& j, eng::World& world) {
+  static const std::string SUFFIX = "Template";
+  std::map<std::string, int> alive;
+  j.Key("durabilityBars").BeginArray();
+  for (const auto& o : world.objects()) {
+    const bool stageObject = o->GetComponent<ManagerBase>() != nullptr && o->GetComponent<DebrisManager>() == nullptr;
+    if (!Live(*o) || stageObject) continue;
+    const std::string& n = o->name;
+    if (n.size() > SUFFIX.size() && n.compare(n.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0) ++alive[n];
+    if (const auto* bar = o->GetComponent<DurabilityBarManager>()) {
+      j.BeginObject();
+      j.Key("targetID");
+      if (const ManagerBase* t = bar->target.get()) {
+        j.Value(t->ID);
+      } else {
+        j.Null();
+      }
+      j.Field("count", bar->count);
+      j.Field("yellow", GaugeLength(bar->durabilityGaugeManagerYellow));
+      j.Field("red", GaugeLength(bar->durabilityGaugeManagerRed));
+      j.EndObject();
+    }
+  }
+  j.EndArray();
+  j.Key("effects").BeginObject();
+  for (const auto& [name, n] : alive) j.Field(name, n);
   j.EndObject();
 }
 
@@ -103,8 +164,11 @@ void DumpStage(eng::JsonWriter& j, eng::World& world) {
     j.Key("player").Null();
     return;
   }
+  WriteRegistry(j, *gm);
   WriteObjects(j, *gm);
   WritePlayer(j, *gm);
+  WriteMasks(j, *gm);
+  WriteEffects(j, world);
 }
 
 void DumpStage(eng::JsonWriter& j, eng::Engine& engine) { DumpStage(j, engine.world()); }

@@ -1,17 +1,19 @@
 #pragma once
-// Gives the GameManager object its frame-loop steps. The registry's class carries no steps of
-// its own, so that the world core links without the scene.
+// Gives the GameManager object its frame-loop steps, and stands for the scene towards the
+// stage objects. The registry's class carries no steps of its own, so that the world core
+// links without the scene.
 #include "engine/object.hpp"
+#include "scene/stage_scenes.hpp"
 #include "world/game_manager.hpp"
+#include "world/stage_scene_link.hpp"
 
-class StageSceneDriver final : public eng::ComponentOf<StageSceneDriver> {
+class StageSceneDriver final : public eng::ComponentOf<StageSceneDriver>, public StageSceneLink {
  public:
-  void Awake() override {
-    if (GameManager* gm = Gm()) gm->SceneAwake();
-  }
-  void Start() override {
-    if (GameManager* gm = Gm()) gm->SceneStart();
-  }
+  StageSceneDriver() = default;
+  explicit StageSceneDriver(scene::StageSceneOptions options) : options_(std::move(options)) {}
+
+  void Awake() override;
+  void Start() override;
   void Update() override {
     if (GameManager* gm = Gm()) gm->SceneUpdate();
   }
@@ -20,6 +22,19 @@ class StageSceneDriver final : public eng::ComponentOf<StageSceneDriver> {
   }
   void OnDestroy() override;
 
+  void PlayerMiss() override;
+  void BreakBoxMake(ManagerBase* box) override;
+  void CheckFloatFloorEdge(ManagerBase* floatFloor) override;
+  void TransformBoxBreakProcess(ManagerBase* root, bool noBreakObj, bool playSE) override;
+  bool CheckPunchingBoxDuplicateHit(ManagerBase* mb, const std::vector<ManagerBase*>& list) override;
+  bool CheckTransformDuplicateHit(ManagerBase* mb, const std::vector<ManagerBase*>& list) override;
+  void MakeAddJackHammerEffect(float x, float y) override;
+  void OpenWindow(Window window) override;
+
  private:
   GameManager* Gm() const { return gameObject().GetComponent<GameManager>(); }
+  PlayerManager* Player() const;
+  void UseLayout(GameManager& gm) const;
+
+  scene::StageSceneOptions options_;
 };

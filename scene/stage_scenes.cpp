@@ -2,6 +2,7 @@
 
 #include "engine/audio.hpp"
 #include "objects/object_templates.hpp"
+#include "scene/effects/add_jack_hammer_effect_manager.hpp"
 #include "scene/background_manager.hpp"
 #include "scene/camera_manager.hpp"
 #include "scene/player_setup.hpp"
@@ -29,9 +30,10 @@ void MakeSceneServices(eng::World& world) {
 
 }  // namespace
 
-GameManager& BuildStageScene(eng::World& world, bool finalStage) {
+GameManager& BuildStageScene(eng::World& world, bool finalStage, const StageSceneOptions& options) {
   MakeSceneServices(world);
-  if (world.templates().Find("blockTemplate") == nullptr) DefineObjectTemplates(world.templates());
+  DefineObjectTemplates(world.templates());
+  SetUpPlayer(world);
 
   if (finalStage) {
     MakeEndBackGround(world);
@@ -42,28 +44,111 @@ GameManager& BuildStageScene(eng::World& world, bool finalStage) {
   eng::GameObject& obj = world.Create("GameManager");
   GameManager& gm = obj.AddComponent<GameManager>();
   AssignObjectTemplates(gm, world.templates());
-  SetUpPlayer(world, gm);
   BuildStageScreen(world, gm, finalStage);
   LoadHintSprites(gm);
   // Last: its creation step points the shared back references at this registry.
-  obj.AddComponent<StageSceneDriver>();
+  obj.AddComponent<StageSceneDriver>(options);
 
   if (finalStage) world.Create("MainCamera").AddComponent<MainCameraManager>().gm = &gm;
   return gm;
 }
 
-void RegisterStageScenes(eng::World& world) {
-  world.RegisterScene(SCENE_GAME_MAIN, [](eng::World& w) { BuildStageScene(w, false); });
-  world.RegisterScene(SCENE_STAGE_END, [](eng::World& w) { BuildStageScene(w, true); });
+void RegisterStageScenes(eng::World& world, const StageSceneOptions& options) {
+  world.RegisterScene(SCENE_GAME_MAIN, [options](eng::World& w) { BuildStageScene(w, false, options); });
+  world.RegisterScene(SCENE_STAGE_END, [options](eng::World& w) { BuildStageScene(w, true, options); });
 }
 
 }  // namespace scene
+
+void StageSceneDriver::Awake() {
+  GameManager* gm = Gm();
+  if (gm == nullptr) return;
+  gm->sceneLink = this;
+  gm->SceneAwake();
+}
+
+void StageSceneDriver::Start() {
+  GameManager* gm = Gm();
+  if (gm == nullptr) return;
+  UseLayout(*gm);
+  gm->SceneStart(options_.buildStage);
+}
+
+void StageSceneDriver::UseLayout(GameManager& gm) const {
+  if (!options_.layout) return;
+  const std::vector<int32_t>& cells = *options_.layout;
+  if (GameManager::stageNo == scene::STAGE_END) {
+    if (cells.size() != static_cast<size_t>(GameManager::MAP_HEIGHT_CHIP_NUM_END * GameManager::MAP_WIDTH_CHIP_NUM_END))
+      return;
+    for (size_t r = 0; r < gm.stageMapEnd.size(); ++r)
+      for (size_t c = 0; c < gm.stageMapEnd[r].size(); ++c) gm.stageMapEnd[r][c] = cells[r * gm.stageMapEnd[r].size() + c];
+    return;
+  }
+  if (GameManager::stageNo < 0 || GameManager::stageNo >= static_cast<int32_t>(gm.stageMap.size())) return;
+  if (cells.size() != static_cast<size_t>(GameManager::MAP_HEIGHT_CHIP_NUM * GameManager::MAP_WIDTH_CHIP_NUM)) return;
+  auto& slice = gm.stageMap[static_cast<size_t>(GameManager::stageNo)];
+  for (size_t r = 0; r < slice.size(); ++r)
+    for (size_t c = 0; c < slice[r].size(); ++c) slice[r][c] = cells[r * slice[r].size() + c];
+}
+
+PlayerManager* StageSceneDriver::Player() const {
+  GameManager* gm = Gm();
+  return gm != nullptr ? gm->playerManager : nullptr;
+}
+
+void StageSceneDriver::PlayerMiss() {
+  if (PlayerManager* p = Player()) p->PlayerMiss();
+}
+
+void StageSceneDriver::BreakBoxMake(ManagerBase* box) {
+  if (PlayerManager* p = Player()) p->BreakBoxMake(box);
+}
+
+void StageSceneDriver::CheckFloatFloorEdge(ManagerBase* floatFloor) {
+  if (PlayerManager* p = Player()) p->CheckFloatFloorEdge(floatFloor);
+}
+
+void StageSceneDriver::TransformBoxBreakProcess(ManagerBase* root, bool noBreakObj, bool playSE) {
+  if (PlayerManager* p = Player()) p->TransformBoxBreakProcess(root, noBreakObj, playSE);
+}
+
+bool StageSceneDriver::CheckPunchingBoxDuplicateHit(ManagerBase* mb, const std::vector<ManagerBase*>& list) {
+  PlayerManager* p = Player();
+  return p != nullptr && p->CheckPunchingBoxDuplicateHit(mb, list);
+}
+
+bool StageSceneDriver::CheckTransformDuplicateHit(ManagerBase* mb, const std::vector<ManagerBase*>& list) {
+  PlayerManager* p = Player();
+  return p != nullptr && p->CheckTransformDuplicateHit(mb, list);
+}
+
+void StageSceneDriver::MakeAddJackHammerEffect(float x, float y) {
+  GameManager* gm = Gm();
+  if (gm == nullptr || gm->addJackHammerEffectTemplate == nullptr) return;
+  eng::GameObject& o = gameObject().world()->Instantiate(*gm->addJackHammerEffectTemplate);
+  o.transform.x = x;
+  o.transform.y = y;
+  if (auto* e = o.GetComponent<AddJackHammerEffectManager>()) {
+    e->gm = gm;
+    e->startPos = {x, y};
+    if (e->sprite != nullptr) e->sprite->sprite = e->spriteJackHammerIcon;
+  }
+}
+
+void StageSceneDriver::OpenWindow(Window window) {
+  GameManager* gm = Gm();
+  if (gm == nullptr) return;
+  eng::GameObject* canvas = window == Window::GET_HOLY_SWORD ? gm->canvasGetHolySword : gm->canvasGetTreasureItem;
+  if (canvas != nullptr) canvas->SetActive(true);
+  GameManager::pause = true;
+}
 
 void StageSceneDriver::OnDestroy() {
   GameManager* gm = Gm();
   if (gm == nullptr) return;
   // However the scene goes, no advert event may reach it afterwards.
   gm->DestroyAd();
+  if (gm->sceneLink == this) gm->sceneLink = nullptr;
   if (Util::gm == gm) Util::gm = nullptr;
   if (Common::gm == gm) Common::gm = nullptr;
 }

@@ -8,30 +8,7 @@ GameManager::GameManager() {
   for (MapPassGrid& g : mapPassOwn_) g = MapPassGrid(MAP_HIT_HEIGHT, MAP_HIT_WIDTH);
   BindOwnGrids();
   // Full capacity up front: making objects while the stage runs never grows the registry.
-  blockManagerList.reserve(BLOCK_MAX);
-  boxManagerList.reserve(BOX_MAX);
-  trapManagerList.reserve(TRAP_MAX);
-  floatFloorManagerList.reserve(FLOAT_FLOOR_MAX);
-  multiSwitchManagerList.reserve(MULTI_SWITCH_MAX);
-  multiSwitchDoorManagerList.reserve(MULTI_SWITCH_DOOR_MAX);
-  dirLeftFloorManagerList.reserve(DIR_LEFT_FLOOR_MAX);
-  dirRightFloorManagerList.reserve(DIR_RIGHT_FLOOR_MAX);
-  laserLittleBatteryManagerList.reserve(LASER_LITTLE_BATTERY_MAX);
-  laserLittleBulletManagerList.reserve(LASER_LITTLE_BULLET_MAX);
-  laserBigBatteryManagerList.reserve(LASER_BIG_BATTERY_MAX);
-  laserBigBulletManagerList.reserve(LASER_BIG_BULLET_MAX);
-  stageItemManagerList.reserve(STAGE_ITEM_MAX);
-  punchingBoxManagerList.reserve(PUNCHING_BOX_MAX);
-  collapseFloorManagerList.reserve(COLLAPSE_FLOOR_MAX);
-  landingFloorManagerList.reserve(LANDING_FLOOR_MAX);
-  keyBoxManagerList.reserve(KEY_BOX_MAX);
-  transformBoxManagerList.reserve(TRANSFORM_BOX_MAX);
-  dynamiteSwitchManagerList.reserve(DYNAMITE_SWITCH_MAX);
-  dynamiteManagerList.reserve(DYNAMITE_MAX);
-  attentionVmoveManagerList.reserve(ATTENTION_V_MOVE_MAX);
-  holySwordManagerList.reserve(HOLY_SWORD_MAX);
-  holySwordPedestalManagerList.reserve(HOLY_SWORD_PEDESTAL_MAX);
-  treasureBoxManagerList.reserve(TREASURE_BOX_MAX);
+  ForEachKind([](const char*, auto& array, auto& list, int32_t&, int32_t) { list.reserve(array.size()); });
 
   static_assert(sizeof(std::array<std::array<int32_t, MAP_WIDTH_CHIP_NUM>, MAP_HEIGHT_CHIP_NUM>) ==
                 sizeof(int32_t) * construction::LAYOUT_ROWS * construction::LAYOUT_COLUMNS);

@@ -4,6 +4,7 @@
 // and player, the six occupancy grids and the compiled-in layouts. The scene's set-up, step,
 // input, pause, hints and adverts add their fields and operations below the registry.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,37 +12,82 @@
 #include "engine/assets.hpp"
 #include "engine/color.hpp"
 #include "engine/object.hpp"
-#include "world/landing_floor_manager.hpp"
+#include "world/kinds_table.hpp"
 #include "world/manager_base.hpp"
 #include "world/map_pass_grid.hpp"
 #include "world/mask_manager.hpp"
-#include "world/kinds/block_manager.hpp"
-#include "world/kinds/box_manager.hpp"
-#include "world/kinds/trap_manager.hpp"
-#include "world/kinds/float_floor_manager.hpp"
-#include "world/kinds/multi_switch_manager.hpp"
-#include "world/kinds/multi_switch_door_manager.hpp"
-#include "world/kinds/dir_left_floor_manager.hpp"
-#include "world/kinds/dir_right_floor_manager.hpp"
-#include "world/kinds/laser_little_battery_manager.hpp"
-#include "world/kinds/laser_little_bullet_manager.hpp"
-#include "world/kinds/laser_big_battery_manager.hpp"
-#include "world/kinds/laser_big_bullet_manager.hpp"
-#include "world/kinds/stage_item_manager.hpp"
-#include "world/kinds/punching_box_manager.hpp"
-#include "world/kinds/collapse_floor_manager.hpp"
-#include "world/kinds/key_box_manager.hpp"
-#include "world/kinds/transform_box_manager.hpp"
-#include "world/kinds/dynamite_switch_manager.hpp"
-#include "world/kinds/dynamite_manager.hpp"
-#include "world/kinds/attention_vmove_manager.hpp"
-#include "world/kinds/holy_sword_manager.hpp"
-#include "world/kinds/holy_sword_pedestal_manager.hpp"
-#include "world/kinds/treasure_box_manager.hpp"
 #include "world/kinds/goal_manager.hpp"
 #include "world/kinds/player_manager.hpp"
-#include "world/kinds/treasure_item_manager.hpp"
-#include "world/kinds/laser_big_bullet_laser_main_manager.hpp"
+
+// The registry's template fields, in the order of the registry's table of templates. The
+// scene's set-up assigns every one of them by its name.
+#define KOBUSHI_TEMPLATE_FIELDS(X) \
+  X(blockTemplate) \
+  X(boxTemplate) \
+  X(trapTemplate) \
+  X(floatFloorTemplate) \
+  X(multiSwitchTemplate) \
+  X(multiSwitchDoorTemplate) \
+  X(dirLeftFloorTemplate) \
+  X(dirRightFloorTemplate) \
+  X(collapseFloorTemplate) \
+  X(landingFloorTemplate) \
+  X(laserLittleBatteryTemplate) \
+  X(laserBigBatteryTemplate) \
+  X(laserLittleBulletTemplate) \
+  X(laserLittleHitEffectTemplate) \
+  X(laserBigChargeEffectTemplate) \
+  X(laserBigBulletTemplate) \
+  X(laserBigBulletLaserMainTemplate) \
+  X(laserBigBulletRootTemplate) \
+  X(laserBigHitEffectTemplate) \
+  X(stageItemTemplate) \
+  X(keyBoxTemplate) \
+  X(punchingBoxTemplate) \
+  X(transformBoxTemplate) \
+  X(dynamiteSwitchTemplate) \
+  X(dynamiteTemplate) \
+  X(attentionVmoveTemplate) \
+  X(holySwordTemplate) \
+  X(holySwordPedestalTemplate) \
+  X(treasureBoxTemplate) \
+  X(treasureItemTemplate) \
+  X(treasureShineTemplate) \
+  X(goalTemplate) \
+  X(goalNextStageLightEffectTemplate) \
+  X(playerTemplate) \
+  X(punchBlastOneEffectTemplate) \
+  X(punchBlastTwoEffectTemplate) \
+  X(punchBlastThreeEffectTemplate) \
+  X(punchSmokeEffectTemplate) \
+  X(punchBlastThreeSmokeEffectTemplate) \
+  X(punchHitEffectTemplate) \
+  X(breakMachineEffectTemplate) \
+  X(jackHammerDigEffectTemplate) \
+  X(jackHammerHitEffectTemplate) \
+  X(makeBoxShowEffectTemplate) \
+  X(makeBoxRippleEffectTemplate) \
+  X(breakMakeBoxEffectTemplate) \
+  X(jumpSmokeEffectTemplate) \
+  X(coffeeSteamTemplate) \
+  X(getHolySwordEffectTemplate) \
+  X(landingBoxEffectTemplate) \
+  X(debrisTemplate) \
+  X(durabilityBarTemplate) \
+  X(durabilityGaugeTemplate) \
+  X(maskTemplate) \
+  X(multiSwitchDoorLightEffectTemplate) \
+  X(getItemEffectTemplate) \
+  X(addJackHammerEffectTemplate) \
+  X(keyBoxUnLockEffectTemplate) \
+  X(keyBoxUnLockSlashEffectTemplate) \
+  X(transformBoxSmokeEffectTemplate) \
+  X(dynamiteRangeEffectTemplate) \
+  X(dynamiteLightEffectTemplate) \
+  X(dynamiteExplosionEffectTemplate) \
+  X(dynamiteSimpleCountNumTemplate)
+
+class StageSceneLink;
 
 class GameManager : public eng::ComponentOf<GameManager> {
  public:
@@ -130,88 +176,29 @@ class GameManager : public eng::ComponentOf<GameManager> {
   std::unique_ptr<eng::Component> Clone() const override;
 
   // ---------------- registry ----------------
-  int32_t blockNum = 0;
-  int32_t boxNum = 0;
-  int32_t trapNum = 0;
-  int32_t floatFloorNum = 0;
-  int32_t multiSwitchNum = 0;
-  int32_t multiSwitchDoorNum = 0;
-  int32_t dirLeftFloorNum = 0;
-  int32_t dirRightFloorNum = 0;
-  int32_t laserLittleBatteryNum = 0;
-  int32_t laserLittleBulletNum = 0;
-  int32_t laserBigBatteryNum = 0;
-  int32_t laserBigBulletNum = 0;
-  int32_t stageItemNum = 0;
-  int32_t punchingBoxNum = 0;
-  int32_t collapseFloorNum = 0;
-  int32_t landingFloorNum = 0;
-  int32_t keyBoxNum = 0;
-  int32_t transformBoxNum = 0;
-  int32_t dynamiteSwitchNum = 0;
-  int32_t dynamiteNum = 0;
-  int32_t attentionVmoveNum = 0;
-  int32_t holySwordNum = 0;
-  int32_t holySwordPedestalNum = 0;
-  int32_t treasureBoxNum = 0;
+  // Counters, then lists, then arrays, each in the kinds table's order.
+#define KOBUSHI_KIND_COUNTER(Cls, arr, list, num, cap, base, holds) int32_t num = 0;
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_COUNTER)
+#undef KOBUSHI_KIND_COUNTER
   int32_t maskNum = 0;
   int32_t liftNum = 0;
 
-  std::vector<BlockManager*> blockManagerList;
-  std::vector<BoxManager*> boxManagerList;
-  std::vector<TrapManager*> trapManagerList;
-  std::vector<FloatFloorManager*> floatFloorManagerList;
-  std::vector<MultiSwitchManager*> multiSwitchManagerList;
-  std::vector<MultiSwitchDoorManager*> multiSwitchDoorManagerList;
-  std::vector<DirLeftFloorManager*> dirLeftFloorManagerList;
-  std::vector<DirRightFloorManager*> dirRightFloorManagerList;
-  std::vector<LaserLittleBatteryManager*> laserLittleBatteryManagerList;
-  std::vector<LaserLittleBulletManager*> laserLittleBulletManagerList;
-  std::vector<LaserBigBatteryManager*> laserBigBatteryManagerList;
-  std::vector<LaserBigBulletManager*> laserBigBulletManagerList;
-  std::vector<StageItemManager*> stageItemManagerList;
-  std::vector<PunchingBoxManager*> punchingBoxManagerList;
-  std::vector<CollapseFloorManager*> collapseFloorManagerList;
-  std::vector<LandingFloorManager*> landingFloorManagerList;
-  std::vector<KeyBoxManager*> keyBoxManagerList;
-  std::vector<TransformBoxManager*> transformBoxManagerList;
-  std::vector<DynamiteSwitchManager*> dynamiteSwitchManagerList;
-  std::vector<DynamiteManager*> dynamiteManagerList;
-  std::vector<AttentionVmoveManager*> attentionVmoveManagerList;
-  std::vector<HolySwordManager*> holySwordManagerList;
-  std::vector<HolySwordPedestalManager*> holySwordPedestalManagerList;
-  std::vector<TreasureBoxManager*> treasureBoxManagerList;
+#define KOBUSHI_KIND_LIST(Cls, arr, list, num, cap, base, holds) std::vector<Cls*> list;
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_LIST)
+#undef KOBUSHI_KIND_LIST
   std::vector<eng::Handle<MaskManager>> maskManagerList;
 
-  std::array<BlockManager*, BLOCK_MAX> blockManager{};
-  std::array<BoxManager*, BOX_MAX> boxManager{};
-  std::array<TrapManager*, TRAP_MAX> trapManager{};
-  std::array<FloatFloorManager*, FLOAT_FLOOR_MAX> floatFloorManager{};
-  std::array<MultiSwitchManager*, MULTI_SWITCH_MAX> multiSwitchManager{};
-  std::array<MultiSwitchDoorManager*, MULTI_SWITCH_DOOR_MAX> multiSwitchDoorManager{};
-  std::array<DirLeftFloorManager*, DIR_LEFT_FLOOR_MAX> dirLeftFloorManager{};
-  std::array<DirRightFloorManager*, DIR_RIGHT_FLOOR_MAX> dirRightFloorManager{};
-  std::array<LaserLittleBatteryManager*, LASER_LITTLE_BATTERY_MAX> laserLittleBatteryManager{};
-  std::array<LaserLittleBulletManager*, LASER_LITTLE_BULLET_MAX> laserLittleBulletManager{};
-  std::array<LaserBigBatteryManager*, LASER_BIG_BATTERY_MAX> laserBigBatteryManager{};
-  std::array<LaserBigBulletManager*, LASER_BIG_BULLET_MAX> laserBigBulletManager{};
-  std::array<StageItemManager*, STAGE_ITEM_MAX> stageItemManager{};
-  std::array<PunchingBoxManager*, PUNCHING_BOX_MAX> punchingBoxManager{};
-  std::array<CollapseFloorManager*, COLLAPSE_FLOOR_MAX> collapseFloorManager{};
-  std::array<LandingFloorManager*, LANDING_FLOOR_MAX> landingFloorManager{};
-  std::array<KeyBoxManager*, KEY_BOX_MAX> keyBoxManager{};
-  std::array<TransformBoxManager*, TRANSFORM_BOX_MAX> transformBoxManager{};
-  std::array<DynamiteSwitchManager*, DYNAMITE_SWITCH_MAX> dynamiteSwitchManager{};
-  std::array<DynamiteManager*, DYNAMITE_MAX> dynamiteManager{};
-  std::array<AttentionVmoveManager*, ATTENTION_V_MOVE_MAX> attentionVmoveManager{};
-  std::array<HolySwordManager*, HOLY_SWORD_MAX> holySwordManager{};
-  std::array<HolySwordPedestalManager*, HOLY_SWORD_PEDESTAL_MAX> holySwordPedestalManager{};
-  std::array<TreasureBoxManager*, TREASURE_BOX_MAX> treasureBoxManager{};
+#define KOBUSHI_KIND_ARRAY(Cls, arr, list, num, cap, base, holds) std::array<Cls*, cap> arr{};
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_ARRAY)
+#undef KOBUSHI_KIND_ARRAY
   GoalManager* goalManager = nullptr;
   PlayerManager* playerManager = nullptr;
 
   int32_t makeBoxMax = 0;
   int32_t makeBoxNum = 0;
+
+  // The running scene, for what stage objects ask of it; none outside a stage scene.
+  StageSceneLink* sceneLink = nullptr;
 
   // The six layers; on the final stage the scene set-up points them at MapPassEnd's grids.
   MapPassGrid* mapPassPlayer = nullptr;
@@ -278,70 +265,16 @@ class GameManager : public eng::ComponentOf<GameManager> {
   int32_t pushJackHammerCount = 0;
 
   // ---------------- object templates (assigned by the scene) ----------------
-  eng::GameObject* blockTemplate = nullptr;
-  eng::GameObject* boxTemplate = nullptr;
-  eng::GameObject* trapTemplate = nullptr;
-  eng::GameObject* floatFloorTemplate = nullptr;
-  eng::GameObject* multiSwitchTemplate = nullptr;
-  eng::GameObject* multiSwitchDoorTemplate = nullptr;
-  eng::GameObject* dirLeftFloorTemplate = nullptr;
-  eng::GameObject* dirRightFloorTemplate = nullptr;
-  eng::GameObject* collapseFloorTemplate = nullptr;
-  eng::GameObject* landingFloorTemplate = nullptr;
-  eng::GameObject* laserLittleBatteryTemplate = nullptr;
-  eng::GameObject* laserBigBatteryTemplate = nullptr;
-  eng::GameObject* laserLittleBulletTemplate = nullptr;
-  eng::GameObject* laserLittleHitEffectTemplate = nullptr;
-  eng::GameObject* laserBigChargeEffectTemplate = nullptr;
-  eng::GameObject* laserBigBulletTemplate = nullptr;
-  eng::GameObject* laserBigBulletLaserMainTemplate = nullptr;
-  eng::GameObject* laserBigBulletRootTemplate = nullptr;
-  eng::GameObject* laserBigHitEffectTemplate = nullptr;
-  eng::GameObject* stageItemTemplate = nullptr;
-  eng::GameObject* keyBoxTemplate = nullptr;
-  eng::GameObject* punchingBoxTemplate = nullptr;
-  eng::GameObject* transformBoxTemplate = nullptr;
-  eng::GameObject* dynamiteSwitchTemplate = nullptr;
-  eng::GameObject* dynamiteTemplate = nullptr;
-  eng::GameObject* attentionVmoveTemplate = nullptr;
-  eng::GameObject* holySwordTemplate = nullptr;
-  eng::GameObject* holySwordPedestalTemplate = nullptr;
-  eng::GameObject* treasureBoxTemplate = nullptr;
-  eng::GameObject* treasureItemTemplate = nullptr;
-  eng::GameObject* treasureShineTemplate = nullptr;
-  eng::GameObject* goalTemplate = nullptr;
-  eng::GameObject* goalNextStageLightEffectTemplate = nullptr;
-  eng::GameObject* playerTemplate = nullptr;
-  eng::GameObject* punchBlastOneEffectTemplate = nullptr;
-  eng::GameObject* punchBlastTwoEffectTemplate = nullptr;
-  eng::GameObject* punchBlastThreeEffectTemplate = nullptr;
-  eng::GameObject* punchSmokeEffectTemplate = nullptr;
-  eng::GameObject* punchBlastThreeSmokeEffectTemplate = nullptr;
-  eng::GameObject* punchHitEffectTemplate = nullptr;
-  eng::GameObject* breakMachineEffectTemplate = nullptr;
-  eng::GameObject* jackHammerDigEffectTemplate = nullptr;
-  eng::GameObject* jackHammerHitEffectTemplate = nullptr;
-  eng::GameObject* makeBoxShowEffectTemplate = nullptr;
-  eng::GameObject* makeBoxRippleEffectTemplate = nullptr;
-  eng::GameObject* breakMakeBoxEffectTemplate = nullptr;
-  eng::GameObject* jumpSmokeEffectTemplate = nullptr;
-  eng::GameObject* coffeeSteamTemplate = nullptr;
-  eng::GameObject* getHolySwordEffectTemplate = nullptr;
-  eng::GameObject* landingBoxEffectTemplate = nullptr;
-  eng::GameObject* debrisTemplate = nullptr;
-  eng::GameObject* durabilityBarTemplate = nullptr;
-  eng::GameObject* durabilityGaugeTemplate = nullptr;
-  eng::GameObject* maskTemplate = nullptr;
-  eng::GameObject* multiSwitchDoorLightEffectTemplate = nullptr;
-  eng::GameObject* getItemEffectTemplate = nullptr;
-  eng::GameObject* addJackHammerEffectTemplate = nullptr;
-  eng::GameObject* keyBoxUnLockEffectTemplate = nullptr;
-  eng::GameObject* keyBoxUnLockSlashEffectTemplate = nullptr;
-  eng::GameObject* transformBoxSmokeEffectTemplate = nullptr;
-  eng::GameObject* dynamiteRangeEffectTemplate = nullptr;
-  eng::GameObject* dynamiteLightEffectTemplate = nullptr;
-  eng::GameObject* dynamiteExplosionEffectTemplate = nullptr;
-  eng::GameObject* dynamiteSimpleCountNumTemplate = nullptr;
+#define KOBUSHI_TEMPLATE_FIELD(name) eng::GameObject* name = nullptr;
+  KOBUSHI_TEMPLATE_FIELDS(KOBUSHI_TEMPLATE_FIELD)
+#undef KOBUSHI_TEMPLATE_FIELD
+  // Calls f(fieldName, field) for every template field.
+  template <class F>
+  void ForEachTemplateField(F&& f) {
+#define KOBUSHI_TEMPLATE_VISIT(name) f(#name, name);
+    KOBUSHI_TEMPLATE_FIELDS(KOBUSHI_TEMPLATE_VISIT)
+#undef KOBUSHI_TEMPLATE_VISIT
+  }
 
   // ---------------- stage builder (construction/) ----------------
   // Builds the layout of `stageNo` into objects, then drops both layouts.
@@ -370,13 +303,20 @@ class GameManager : public eng::ComponentOf<GameManager> {
   // Calls f(list) for the 24 kind lists, blocks to treasure boxes.
   template <class F>
   void ForEachKindList(F&& f) const;
+  // Calls f(listName, array, list, counter, idBase) for every kind, in the table's order;
+  // idBase is -1 for kinds that never sit on a grid.
+  template <class F>
+  void ForEachKind(F&& f);
+  template <class F>
+  void ForEachKind(F&& f) const;
 
   // ---------------- scene: set-up, step, input, pause, hints, adverts ----------------
   // (added by the stage scene)
   // Scene classes are declared where they are used (scene/); these members only name them.
   // The scene object's driver (scene/stage_scene_driver.hpp) calls the four entry points.
   void SceneAwake();
-  void SceneStart();
+  // `buildStage`, when given, builds the stage in place of DrawMap.
+  void SceneStart(const std::function<void(GameManager&)>& buildStage = {});
   void SceneUpdate();
   void SceneFocusChanged(bool focused);
 
@@ -401,7 +341,12 @@ class GameManager : public eng::ComponentOf<GameManager> {
   void CountButton();
   void ObjectMoveCalc();
   void AdjustStagePlayLandingSE();
-  void PreloadDebrisStep();
+  // The lift and laser carrying passes (scene/game_manager_lift.cpp).
+  void LaserLiftCalc();
+  void InitLiftCalc();
+  void LiftCalc();
+  // One more object's debris made ahead (construction/preload_debris.cpp).
+  void PreloadDebris();
 
   // input
   void PlayKeyBoard();
@@ -592,117 +537,34 @@ class GameManager : public eng::ComponentOf<GameManager> {
 
 template <class F>
 void GameManager::ForEachKindList(F&& f) const {
-    f(blockManagerList);
-    f(boxManagerList);
-    f(trapManagerList);
-    f(floatFloorManagerList);
-    f(multiSwitchManagerList);
-    f(multiSwitchDoorManagerList);
-    f(dirLeftFloorManagerList);
-    f(dirRightFloorManagerList);
-    f(laserLittleBatteryManagerList);
-    f(laserLittleBulletManagerList);
-    f(laserBigBatteryManagerList);
-    f(laserBigBulletManagerList);
-    f(stageItemManagerList);
-    f(punchingBoxManagerList);
-    f(collapseFloorManagerList);
-    f(landingFloorManagerList);
-    f(keyBoxManagerList);
-    f(transformBoxManagerList);
-    f(dynamiteSwitchManagerList);
-    f(dynamiteManagerList);
-    f(attentionVmoveManagerList);
-    f(holySwordManagerList);
-    f(holySwordPedestalManagerList);
-    f(treasureBoxManagerList);
+#define KOBUSHI_KIND_VISIT_LIST(Cls, arr, list, num, cap, base, holds) f(list);
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_VISIT_LIST)
+#undef KOBUSHI_KIND_VISIT_LIST
 }
 
 template <class F>
-bool GameManager::VisitKindOf(TYPE type, SUB_TYPE subType, F&& f) {
-  switch (type) {
-    case TYPE::BLOCK:
-      f(blockManager, blockManagerList, blockNum);
-      return true;
-    case TYPE::BOX:
-      f(boxManager, boxManagerList, boxNum);
-      return true;
-    case TYPE::TRAP:
-      f(trapManager, trapManagerList, trapNum);
-      return true;
-    case TYPE::FLOAT_FLOOR:
-      f(floatFloorManager, floatFloorManagerList, floatFloorNum);
-      return true;
-    case TYPE::MULTI_SWITCH:
-      f(multiSwitchManager, multiSwitchManagerList, multiSwitchNum);
-      return true;
-    case TYPE::MULTI_SWITCH_DOOR:
-      f(multiSwitchDoorManager, multiSwitchDoorManagerList, multiSwitchDoorNum);
-      return true;
-    case TYPE::DIR_LEFT_FLOOR:
-      f(dirLeftFloorManager, dirLeftFloorManagerList, dirLeftFloorNum);
-      return true;
-    case TYPE::DIR_RIGHT_FLOOR:
-      f(dirRightFloorManager, dirRightFloorManagerList, dirRightFloorNum);
-      return true;
-    case TYPE::LASER_LITTLE_BATTERY:
-      f(laserLittleBatteryManager, laserLittleBatteryManagerList, laserLittleBatteryNum);
-      return true;
-    case TYPE::LASER_BIG_BATTERY:
-      f(laserBigBatteryManager, laserBigBatteryManagerList, laserBigBatteryNum);
-      return true;
-    case TYPE::STAGE_ITEM:
-      f(stageItemManager, stageItemManagerList, stageItemNum);
-      return true;
-    case TYPE::PUNCHING_BOX:
-    case TYPE::PUNCHING_BOX_PUNCH:
-    case TYPE::PUNCHING_BOX_SUB:
-    case TYPE::PUNCHING_BOX_GO:
-    case TYPE::PUNCHING_BOX_BACK:
-      f(punchingBoxManager, punchingBoxManagerList, punchingBoxNum);
-      return true;
-    case TYPE::COLLAPSE_FLOOR:
-      f(collapseFloorManager, collapseFloorManagerList, collapseFloorNum);
-      return true;
-    case TYPE::LANDING_FLOOR:
-      f(landingFloorManager, landingFloorManagerList, landingFloorNum);
-      return true;
-    case TYPE::KEY_BOX:
-      f(keyBoxManager, keyBoxManagerList, keyBoxNum);
-      return true;
-    case TYPE::TRANSFORM_BOX:
-    case TYPE::TRANSFORM_BOX_MOVE:
-      f(transformBoxManager, transformBoxManagerList, transformBoxNum);
-      return true;
-    case TYPE::DYNAMITE_SWITCH:
-      f(dynamiteSwitchManager, dynamiteSwitchManagerList, dynamiteSwitchNum);
-      return true;
-    case TYPE::DYNAMITE:
-      f(dynamiteManager, dynamiteManagerList, dynamiteNum);
-      return true;
-    case TYPE::ATTENTION_V_MOVE:
-      f(attentionVmoveManager, attentionVmoveManagerList, attentionVmoveNum);
-      return true;
-    case TYPE::HOLY_SWORD:
-      f(holySwordManager, holySwordManagerList, holySwordNum);
-      return true;
-    case TYPE::HOLY_SWORD_PEDESTAL:
-      f(holySwordPedestalManager, holySwordPedestalManagerList, holySwordPedestalNum);
-      return true;
-    case TYPE::TREASURE_BOX:
-      f(treasureBoxManager, treasureBoxManagerList, treasureBoxNum);
-      return true;
-    case TYPE::ENEMY_ATTACK:
-      if (subType == SUB_TYPE::ENEMY_ATTACK_LASER_BIG_BULLET) {
-        f(laserBigBulletManager, laserBigBulletManagerList, laserBigBulletNum);
-        return true;
-      }
-      if (subType == SUB_TYPE::ENEMY_ATTACK_LASER_LITTLE_BULLET) {
-        f(laserLittleBulletManager, laserLittleBulletManagerList, laserLittleBulletNum);
-        return true;
-      }
-      return false;
-    default:
-      return false;
+void GameManager::ForEachKind(F&& f) {
+#define KOBUSHI_KIND_VISIT(Cls, arr, list, num, cap, base, holds) f(#list, arr, list, num, static_cast<int32_t>(base));
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_VISIT)
+#undef KOBUSHI_KIND_VISIT
+}
+
+template <class F>
+void GameManager::ForEachKind(F&& f) const {
+#define KOBUSHI_KIND_VISIT(Cls, arr, list, num, cap, base, holds) f(#list, arr, list, num, static_cast<int32_t>(base));
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_VISIT)
+#undef KOBUSHI_KIND_VISIT
+}
+
+template <class F>
+bool GameManager::VisitKindOf(TYPE t, SUB_TYPE s, F&& f) {
+  (void)s;
+#define KOBUSHI_KIND_MATCH(Cls, arr, list, num, cap, base, holds) \
+  if (holds) {                                                  \
+    f(arr, list, num);                                          \
+    return true;                                                \
   }
+  KOBUSHI_STAGE_KINDS(KOBUSHI_KIND_MATCH)
+#undef KOBUSHI_KIND_MATCH
+  return false;
 }

@@ -9,6 +9,9 @@
 #include "engine/object.hpp"
 #include "engine/sprite.hpp"
 
+namespace eng {
+class JsonWriter;
+}
 class GameManager;
 class DurabilityBarManager;
 class DebrisManager;
@@ -141,6 +144,9 @@ class ManagerBase : public eng::Component {
   void SetDurabilityBar(ManagerBase* mb, float displayPosY);
   void LiftCalc(bool mapPassClearForAirLift);
   void InitLaserPushSpeed();
+  // The state fields a kind adds to the dump; each kind with some hides this one. Called
+  // through the record's own class, never virtually.
+  void DumpState(eng::JsonWriter& /*json*/) const {}
 
  private:
   friend class Common;

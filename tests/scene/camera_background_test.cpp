@@ -11,11 +11,7 @@ using STATE = ManagerBase::STATE;
 class CameraTest : public SceneFixture {
  protected:
   void SetUp() override {
-    scene::stageStepHooks().drawMap = [this](GameManager& g) {
-      g.playerManager = &world().Create("player").AddComponent<PlayerManager>();
-      // A stand-in player: it takes no step of its own.
-      scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
-    };
+    options.buildStage = [this](GameManager& g) { StandInPlayer(g); };
     StartStage(21);
     camera = world().FindComponent<MainCameraManager>();
     ASSERT_NE(camera, nullptr);
@@ -49,7 +45,8 @@ TEST_F(CameraTest, TheShaftRideKeepsXAndFollowsYWithinTheLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.playerY);
     PlayerAt(900, c.playerY, c.onGround, c.before);
-    Frame();
+    // The camera's own step alone: the player's would take these states on by itself.
+    camera->Update();
     EXPECT_EQ(Cam().x, MainCameraManager::SHAFT_X);
     EXPECT_EQ(Cam().y, c.cameraY);
     EXPECT_EQ(Player().state, c.after);
@@ -120,7 +117,7 @@ TEST_F(CameraTest, TheFinalBackgroundSlidesWithTheCamera) {
 
 class BackGroundTest : public SceneFixture {
  protected:
-  void SetUp() override { scene::stageStepHooks().drawMap = [](GameManager&) {}; }
+  void SetUp() override { options.buildStage = [](GameManager&) {}; }
   template <class T>
   std::vector<T*> All() {
     std::vector<T*> out;

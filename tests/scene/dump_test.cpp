@@ -17,7 +17,7 @@ std::string Dump(eng::Engine& engine) {
 }
 
 TEST_F(DumpTest, WritesTheStageItsObjectsAndThePlayer) {
-  scene::stageStepHooks().drawMap = [this](GameManager& g) {
+  options.buildStage = [this](GameManager& g) {
     BoxManager& b = world().Create("box").AddComponent<BoxManager>();
     b.ID = 300;
     b.index = 0;
@@ -25,13 +25,7 @@ TEST_F(DumpTest, WritesTheStageItsObjectsAndThePlayer) {
     b.subType = ManagerBase::SUB_TYPE::BOX_VASE;
     b.SetPosition(48.0f, -80.0f, 0.0f);
     g.boxManagerList.push_back(&b);
-    PlayerManager& p = world().Create("player").AddComponent<PlayerManager>();
-    // A stand-in player: it takes no step of its own.
-    scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
-    p.ID = 9999;
-    p.type = ManagerBase::TYPE::PLAYER;
-    p.state = ManagerBase::STATE::PLAYER_MISS;
-    g.playerManager = &p;
+    StandInPlayer(g).state = ManagerBase::STATE::PLAYER_MISS;
   };
   GameManager::retryCount = 2;
   StartStage(9);

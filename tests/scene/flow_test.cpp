@@ -10,7 +10,7 @@ namespace {
 
 class FlowTest : public SceneFixture {
  protected:
-  void SetUp() override { scene::stageStepHooks().drawMap = [this](GameManager& g) { g.dynamiteNum = dynamite; }; }
+  void SetUp() override { options.buildStage = [this](GameManager& g) { g.dynamiteNum = dynamite; }; }
   std::vector<eng::AnalyticsEvent> Events() {
     return static_cast<eng::LocalAnalytics&>(*services().analytics).events();
   }
@@ -98,7 +98,7 @@ TEST_F(FlowTest, SwitchingTheFilterChangesBackgroundCloudsSunsetAndTintAtOnce) {
         images.push_back(services().assets.AddImage({std::string(set) + kind + std::to_string(i), "", 32, 32, true}));
       services().assets.AddSet(std::string(set) + "." + kind, images);
     }
-  scene::stageStepHooks().drawMap = [this](GameManager& g) {
+  options.buildStage = [this](GameManager& g) {
     BlockManager& b = world().Create("block").AddComponent<BlockManager>();
     b.sprite = &b.gameObject().AddComponent<eng::SpriteRenderer>();
     g.blockManagerList.push_back(&b);
@@ -234,7 +234,7 @@ TEST_F(FlowTest, TheMissRoutineRunsAtMostOncePerFrame) {
 
 TEST_F(FlowTest, RemovingTheFirstArrowOfASubKind) {
   using SUB = ManagerBase::SUB_TYPE;
-  scene::stageStepHooks().drawMap = [this](GameManager& g) {
+  options.buildStage = [this](GameManager& g) {
     for (SUB sub : {SUB::ATTENTION_V_MOVE_GOAL, SUB::ATTENTION_V_MOVE_BACK_TO_TITLE, SUB::ATTENTION_V_MOVE_BACK_TO_TITLE}) {
       AttentionVmoveManager& a = world().Create("arrow").AddComponent<AttentionVmoveManager>();
       a.type = ManagerBase::TYPE::ATTENTION_V_MOVE;

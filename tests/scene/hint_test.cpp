@@ -12,7 +12,7 @@ namespace {
 class HintTest : public SceneFixture {
  protected:
   void SetUp() override {
-    scene::stageStepHooks().drawMap = [](GameManager&) {};
+    options.buildStage = [](GameManager&) {};
     ads().script.loadDelayFrames = 2;
     ads().script.showFrames = 5;
   }

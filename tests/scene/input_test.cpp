@@ -9,7 +9,7 @@ constexpr eng::Color PRESSED_TINT = {164, 164, 164, 180};
 class InputTest : public SceneFixture {
  protected:
   void SetUp() override {
-    scene::stageStepHooks().drawMap = [](GameManager&) {};
+    options.buildStage = [](GameManager&) {};
     StartStage(3);
   }
   eng::Color ImageColor(const std::string& name) { return Element(name)->GetComponent<eng::UIImage>()->color; }

@@ -23,7 +23,10 @@ class PlayerFixture : public worldtest::WorldFixture {
       services.assets.AddClip(eng::ClipInfo{name, "", 0.1f});
     world.Create("SoundManager").AddComponent<SoundManager>();
     scene::DefinePlayerTemplates(world.templates());
-    scene::AssignPlayerTemplates(*gm, world.templates());
+    // The player's effects; the world fixture keeps its own templates for the rest.
+    gm->ForEachTemplateField([&](const char* name, eng::GameObject*& field) {
+      if (eng::GameObject* t = world.templates().Find(name)) field = t;
+    });
     gm->boxTemplate = world.templates().Find("box");
     gm->makeBoxMax = 1;
     gm->stageFirst = true;

@@ -14,7 +14,6 @@
 #include "engine/ui.hpp"
 #include "scene/scene_settings.hpp"
 #include "scene/stage_scenes.hpp"
-#include "scene/stage_step_hooks.hpp"
 #include "scene/wait_windows.hpp"
 #include "services/debug_manager.hpp"
 #include "world/common.hpp"
@@ -30,7 +29,6 @@ inline void ResetSharedState() {
   GameManager::stageNo = 1;
   GameManager::retryCount = 0;
   scene::titleChangeSceneFlag = false;
-  scene::stageStepHooks() = scene::StageStepHooks{};
   scene::adSettings = scene::AdSettings{};
   HintWaitManager::adLoad = false;
   DebugManager::ResetForTests();
@@ -48,7 +46,7 @@ class SceneFixture : public ::testing::Test {
       const bool finalStage = std::string(name) == "StageEndScene";
       w.RegisterScene(name, [this, name, finalStage](eng::World& world) {
         ++loads[name];
-        scene::BuildStageScene(world, finalStage);
+        scene::BuildStageScene(world, finalStage, options);
       });
     }
     w.RegisterScene("TitleScene", [this](eng::World& world) {
@@ -97,6 +95,17 @@ class SceneFixture : public ::testing::Test {
   void Lift(int64_t finger = 1) { services().ui.ReleaseByName(world(), finger); }
   void Tap(const std::string& element) { ASSERT_TRUE(services().ui.Tap(world(), element)) << element; }
 
+  // A player placed by the test, not by the builder: on no grid, without gravity, so that it
+  // stays where the test puts it while its step runs.
+  PlayerManager& StandInPlayer(GameManager& g) {
+    PlayerManager& p = world().Create("player").AddComponent<PlayerManager>();
+    p.gm = &g;
+    p.ID = GameManager::PLAYER_ID_BASE;
+    p.type = ManagerBase::TYPE::PLAYER;
+    g.playerManager = &p;
+    return p;
+  }
+
   eng::GameObject* Element(const std::string& name) { return world().Find(name); }
   bool Shown(const std::string& name) {
     eng::GameObject* e = Element(name);
@@ -109,6 +118,8 @@ class SceneFixture : public ::testing::Test {
 
   eng::Engine engine;
   std::map<std::string, int> loads;
+  // How the next stage loads build their stage (a test's own layout or builder).
+  scene::StageSceneOptions options;
 };
 
 // An advertising client whose events the test raises by hand, in any order, through the frame

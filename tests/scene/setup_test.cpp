@@ -12,7 +12,7 @@ namespace {
 
 class SetUpTest : public SceneFixture {
  protected:
-  void SetUp() override { scene::stageStepHooks().drawMap = [this](GameManager& g) { g.dynamiteNum = dynamite; }; }
+  void SetUp() override { options.buildStage = [this](GameManager& g) { g.dynamiteNum = dynamite; }; }
   float X(const std::string& name) { return Element(name)->worldX(); }
   float Y(const std::string& name) { return Element(name)->transform.y; }
   eng::Margins MarginsOf(const std::string& name) { return Element(name)->GetComponent<eng::UIElement>()->margins; }
@@ -65,7 +65,7 @@ TEST_F(SetUpTest, AStageStartClearsThePause) {
 }
 
 TEST_F(SetUpTest, StageOneStartsWithTheTutorialAndARelaxingPlayer) {
-  scene::stageStepHooks().drawMap = {};  // the real stage 1
+  options.buildStage = {};  // the real stage 1
   StartStage(1);
   EXPECT_TRUE(Shown("canvasTutorial"));
   EXPECT_FALSE(Shown("canvasAllClear"));
@@ -82,12 +82,9 @@ TEST_F(SetUpTest, TheRelaxingPlayerGetsItsMirroredCoffeeSteam) {
     o.AddComponent<eng::SpriteRenderer>();
     o.AddComponent<CoffeeSteamManager>();
   });
-  scene::stageStepHooks().drawMap = [this](GameManager& g) {
+  options.buildStage = [this](GameManager& g) {
     g.coffeeSteamTemplate = world().templates().Find("steamForTest");
-    g.playerManager = &world().Create("player").AddComponent<PlayerManager>();
-    // A stand-in player: it takes no step of its own.
-    scene::stageStepHooks().playerCalc = [](PlayerManager&) {};
-    g.playerManager->SetPosition(80.0f, -300.0f, 0.0f);
+    StandInPlayer(g).SetPosition(80.0f, -300.0f, 0.0f);
   };
   StartStage(1);
   auto* steam = world().FindComponent<CoffeeSteamManager>();
@@ -282,7 +279,7 @@ TEST_F(SetUpTest, TemplatesTakeTheStageColour) {
 }
 
 TEST_F(SetUpTest, StageSixQuietsItsVasesAndStageElevenItsKeyBoxes) {
-  scene::stageStepHooks().drawMap = [this](GameManager& g) {
+  options.buildStage = [this](GameManager& g) {
     for (ManagerBase::SUB_TYPE sub : {ManagerBase::SUB_TYPE::BOX_VASE, ManagerBase::SUB_TYPE::BOX_VASE_IRON}) {
       BoxManager& b = world().Create("box").AddComponent<BoxManager>();
       b.subType = sub;
