@@ -1,7 +1,7 @@
 #include "scene/stage_scenes.hpp"
 
 #include "engine/audio.hpp"
-#include "objects/object_templates.hpp"
+#include "world/object_templates.hpp"
 #include "scene/effects/add_jack_hammer_effect_manager.hpp"
 #include "scene/background_manager.hpp"
 #include "scene/camera_manager.hpp"

@@ -42,40 +42,6 @@ constexpr int GRID_OFFSET_Y = 270;
 // IDs the grids can hold: kinds below the goal range, goal 9800-9899, player 9900-9999.
 constexpr int32_t ID_LIMIT = GameManager::PLAYER_ID_BASE + 1;
 
-struct Kind {
-  const char* name;
-  TYPE type;
-  SUB_TYPE sub;
-  int32_t idBase;  // -1: never on a grid
-};
-
-constexpr Kind KINDS[] = {
-    {"block", TYPE::BLOCK, SUB_TYPE::NONE, GameManager::BLOCK_ID_BASE},
-    {"box", TYPE::BOX, SUB_TYPE::NONE, GameManager::BOX_ID_BASE},
-    {"trap", TYPE::TRAP, SUB_TYPE::NONE, GameManager::TRAP_ID_BASE},
-    {"floatFloor", TYPE::FLOAT_FLOOR, SUB_TYPE::NONE, GameManager::FLOAT_FLOOR_ID_BASE},
-    {"multiSwitch", TYPE::MULTI_SWITCH, SUB_TYPE::NONE, GameManager::MULTI_SWITCH_ID_BASE},
-    {"multiSwitchDoor", TYPE::MULTI_SWITCH_DOOR, SUB_TYPE::NONE, GameManager::MULTI_SWITCH_DOOR_ID_BASE},
-    {"dirLeftFloor", TYPE::DIR_LEFT_FLOOR, SUB_TYPE::NONE, GameManager::DIR_LEFT_FLOOR_ID_BASE},
-    {"dirRightFloor", TYPE::DIR_RIGHT_FLOOR, SUB_TYPE::NONE, GameManager::DIR_RIGHT_FLOOR_ID_BASE},
-    {"laserLittleBattery", TYPE::LASER_LITTLE_BATTERY, SUB_TYPE::NONE, GameManager::LASER_LITTLE_BATTERY_ID_BASE},
-    {"laserLittleBullet", TYPE::ENEMY_ATTACK, SUB_TYPE::ENEMY_ATTACK_LASER_LITTLE_BULLET, -1},
-    {"laserBigBattery", TYPE::LASER_BIG_BATTERY, SUB_TYPE::NONE, GameManager::LASER_BIG_BATTERY_ID_BASE},
-    {"laserBigBullet", TYPE::ENEMY_ATTACK, SUB_TYPE::ENEMY_ATTACK_LASER_BIG_BULLET, -1},
-    {"stageItem", TYPE::STAGE_ITEM, SUB_TYPE::NONE, GameManager::STAGE_ITEM_ID_BASE},
-    {"punchingBox", TYPE::PUNCHING_BOX, SUB_TYPE::NONE, GameManager::PUNCHING_BOX_ID_BASE},
-    {"collapseFloor", TYPE::COLLAPSE_FLOOR, SUB_TYPE::NONE, GameManager::COLLAPSE_FLOOR_ID_BASE},
-    {"landingFloor", TYPE::LANDING_FLOOR, SUB_TYPE::NONE, GameManager::LANDING_FLOOR_ID_BASE},
-    {"keyBox", TYPE::KEY_BOX, SUB_TYPE::NONE, GameManager::KEY_BOX_ID_BASE},
-    {"transformBox", TYPE::TRANSFORM_BOX, SUB_TYPE::NONE, GameManager::TRANSFORM_BOX_ID_BASE},
-    {"dynamiteSwitch", TYPE::DYNAMITE_SWITCH, SUB_TYPE::NONE, GameManager::DYNAMITE_SWITCH_ID_BASE},
-    {"dynamite", TYPE::DYNAMITE, SUB_TYPE::NONE, GameManager::DYNAMITE_ID_BASE},
-    {"attentionVmove", TYPE::ATTENTION_V_MOVE, SUB_TYPE::NONE, GameManager::ATTENTION_V_MOVE_ID_BASE},
-    {"holySword", TYPE::HOLY_SWORD, SUB_TYPE::NONE, GameManager::HOLY_SWORD_ID_BASE},
-    {"holySwordPedestal", TYPE::HOLY_SWORD_PEDESTAL, SUB_TYPE::NONE, GameManager::HOLY_SWORD_PEDESTAL_ID_BASE},
-    {"treasureBox", TYPE::TREASURE_BOX, SUB_TYPE::NONE, GameManager::TREASURE_BOX_ID_BASE},
-};
-
 const char* const LAYER_NAMES[Util::LAYER_NUM] = {"Fix", "Object", "Trap", "BObj", "BFloor", "Player"};
 
 void Report(Faults& faults, const std::string& fault) {
@@ -97,9 +63,8 @@ LiveSet LiveObjects(const eng::World& world) {
 }
 
 template <class Array, class List>
-void CheckKind(const Kind& kind, GameManager& gm, const Array& array, const List& list, int32_t num,
-               const LiveSet& live, Faults& faults) {
-  const std::string name = kind.name;
+void CheckKind(const std::string& name, int32_t idBase, GameManager& gm, const Array& array, const List& list,
+               int32_t num, const LiveSet& live, Faults& faults) {
   if (num != static_cast<int32_t>(list.size()))
     Report(faults, name + ": counter " + std::to_string(num) + " but list holds " + std::to_string(list.size()));
   std::vector<bool> listed(array.size(), false);
@@ -119,7 +84,7 @@ void CheckKind(const Kind& kind, GameManager& gm, const Array& array, const List
     } else {
       listed[static_cast<size_t>(index)] = true;
     }
-    if (kind.idBase >= 0 && mb->ID != kind.idBase + index)
+    if (idBase >= 0 && mb->ID != idBase + index)
       Report(faults, at + " has ID " + std::to_string(mb->ID) + " at index " + std::to_string(index));
     const void* own = nullptr;
     gm.VisitKindOf(mb->type, mb->subType, [&](auto& a, auto&, int32_t&) { own = &a; });
@@ -131,10 +96,9 @@ void CheckKind(const Kind& kind, GameManager& gm, const Array& array, const List
 }
 
 void CheckKinds(GameManager& gm, const LiveSet& live, Faults& faults) {
-  for (const Kind& kind : KINDS)
-    gm.VisitKindOf(kind.type, kind.sub, [&](auto& array, auto& list, int32_t& num) {
-      CheckKind(kind, gm, array, list, num, live, faults);
-    });
+  gm.ForEachKind([&](const char* name, auto& array, auto& list, int32_t num, int32_t idBase) {
+    CheckKind(name, idBase, gm, array, list, num, live, faults);
+  });
   if (gm.goalManager != nullptr && live.count(gm.goalManager) == 0) Report(faults, "goal is not a live object");
   if (gm.playerManager != nullptr && live.count(gm.playerManager) == 0) Report(faults, "player is not a live object");
   if (Util::gm != &gm || Common::gm != &gm) Report(faults, "the shared registry pointers name another stage");
@@ -150,12 +114,10 @@ void CheckKinds(GameManager& gm, const LiveSet& live, Faults& faults) {
 // What a grid value names, following the registry's ID ranges.
 std::vector<const ManagerBase*> IdTable(GameManager& gm) {
   std::vector<const ManagerBase*> table(ID_LIMIT, nullptr);
-  for (const Kind& kind : KINDS) {
-    if (kind.idBase < 0) continue;
-    gm.VisitKindOf(kind.type, kind.sub, [&](auto& array, auto&, int32_t&) {
-      for (size_t slot = 0; slot < array.size(); ++slot) table[static_cast<size_t>(kind.idBase) + slot] = array[slot];
-    });
-  }
+  gm.ForEachKind([&](const char*, auto& array, auto&, int32_t, int32_t idBase) {
+    if (idBase < 0) return;
+    for (size_t slot = 0; slot < array.size(); ++slot) table[static_cast<size_t>(idBase) + slot] = array[slot];
+  });
   for (int32_t id = GameManager::GOAL_ID_BASE; id < GameManager::GOAL_ID_BASE + 100; ++id)
     table[static_cast<size_t>(id)] = gm.goalManager;
   for (int32_t id = 9900; id < ID_LIMIT; ++id) table[static_cast<size_t>(id)] = gm.playerManager;

@@ -13,7 +13,7 @@
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "objects/object_templates.hpp"
+#include "world/object_templates.hpp"
 #include "services/sound_manager.hpp"
 #include "world/common.hpp"
 #include "world/game_manager.hpp"

@@ -1,4 +1,4 @@
-#include "objects/object_templates.hpp"
+#include "world/object_templates.hpp"
 
 #include <functional>
 #include <string>
