@@ -10,7 +10,7 @@
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "objects/box_manager.hpp"
-#include "objects/object_templates.hpp"
+#include "world/object_templates.hpp"
 #include "services/sound_manager.hpp"
 #include "world/common.hpp"
 #include "world/debris_manager.hpp"
