@@ -7,9 +7,15 @@
 #include "app/placeholder_scene.hpp"
 #include "construction/layout_text.hpp"
 #include "front/front_scenes.hpp"
+#include "front/language_setting_manager.hpp"
+#include "front/title_manager.hpp"
+#include "scene/scene_settings.hpp"
 #include "scene/stage_dump.hpp"
 #include "scene/stage_keys.hpp"
 #include "scene/stage_scenes.hpp"
+#include "scene/wait_windows.hpp"
+#include "services/debug_manager.hpp"
+#include "services/music_manager.hpp"
 #include "world/game_manager.hpp"
 
 namespace app {
@@ -45,10 +51,29 @@ void RegisterScenes(eng::World& world, const scene::StageSceneOptions& stage) {
   world.RegisterScene(PLACEHOLDER_SCENE, BuildPlaceholderScene);
 }
 
+// The game keeps some state for the whole process (the stage, its retries, the title's and the
+// overlay's switches). A run starts from it as a fresh process has it, so that a second run in one
+// process, as tests make, plays like the first.
+void ResetProcessState() {
+  GameManager::pause = false;
+  GameManager::stageNo = 1;
+  GameManager::retryCount = 0;
+  scene::titleChangeSceneFlag = false;
+  scene::adSettings = scene::AdSettings{};
+  HintWaitManager::adLoad = false;
+  TitleManager::errorAnalytics = false;
+  TitleManager::errorAdvertising = false;
+  TitleManager::config = TitleConfig{};
+  LanguageSettingManager::checkIDFA = false;
+  MusicManager::scene = MusicManager::SCENE::NONE;
+  DebugManager::ResetForTests();
+}
+
 }  // namespace
 
 bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& error) {
   eng::Services& s = engine.services();
+  ResetProcessState();
   s.random.Seed(options.seed);
   GameManager::stageNo = options.stage;
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/ui.hpp"
+
 namespace app {
 
 namespace {
@@ -36,6 +38,19 @@ int64_t PointerFor(const std::string& element) {
     ++id;
   }
   return id;
+}
+
+// Elements of that name exist and none is shown. A pointer aims at where an element is drawn; one
+// that is not drawn has no such place, and pressing at its position would press whatever is shown
+// there instead (a hidden unmute button lies on its mute button).
+bool NotShown(eng::World& world, const std::string& name) {
+  bool named = false;
+  for (const auto& o : world.objects()) {
+    if (o->destroyPending() || o->name != name || o->GetComponent<eng::UIElement>() == nullptr) continue;
+    if (eng::UISystem::Shown(*o)) return false;
+    named = true;
+  }
+  return named;
 }
 
 }  // namespace
@@ -111,7 +126,7 @@ void ScriptPlayer::Apply(eng::Engine& engine, uint64_t frame) {
     bool ok = true;
     switch (ev.kind) {
       case ScriptEvent::Kind::ButtonDown:
-        ok = s.ui.PressByName(world, PointerFor(ev.element), ev.element);
+        ok = !NotShown(world, ev.element) && s.ui.PressByName(world, PointerFor(ev.element), ev.element);
         break;
       case ScriptEvent::Kind::ButtonUp:
         ok = s.ui.ReleaseByName(world, PointerFor(ev.element));
@@ -123,7 +138,7 @@ void ScriptPlayer::Apply(eng::Engine& engine, uint64_t frame) {
         s.keyboard.QueueUp(ev.key);
         break;
       case ScriptEvent::Kind::Tap:
-        ok = s.ui.Tap(world, ev.element);
+        ok = !NotShown(world, ev.element) && s.ui.Tap(world, ev.element);
         break;
     }
     if (!ok)

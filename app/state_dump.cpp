@@ -95,7 +95,9 @@ bool WriteDump(eng::Engine& engine, const std::vector<DumpSection>& sections, co
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   if (!f) return false;
   f << MakeDump(engine, sections);
-  return static_cast<bool>(f);
+  // A full disk often shows only when the buffer is flushed at close.
+  f.close();
+  return !f.fail();
 }
 
 }  // namespace app

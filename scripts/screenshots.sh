@@ -7,6 +7,7 @@
 #   OUT_DIR    where the PNGs go (default: BUILD_DIR/screenshots)
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 build=${1:-build}
 out=${2:-$build/screenshots}
 game=$build/app/kobushi
@@ -15,7 +16,7 @@ assets=$build/app/assets
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S . -B "$build" -DKOBUSHI_BENCH=OFF -DKOBUSHI_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 fi
-cmake --build "$build" -j"$(nproc)" --target kobushi game_assets >/dev/null || exit 1
+cmake --build "$build" -j"$JOBS" --target kobushi game_assets >/dev/null || exit 1
 if [[ ! -x $game ]]; then
   echo "screenshots: $game is missing after the build" >&2
   exit 1

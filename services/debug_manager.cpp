@@ -1,5 +1,6 @@
 #include "services/debug_manager.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <numeric>
 
@@ -72,10 +73,15 @@ void DebugManager::ResetForTests() {
   textProcessSpeed.reset();
   processSpeedArray.fill(0.0);
   countProcessSpeed = 0;
-  swProcessSpeed = eng::Stopwatch();
+  swProcessSpeed = Stopwatch{};
+  realClock = SteadySeconds;
   stringLogArray.fill(std::string());
   for (auto& text : textLogArray) text.reset();
   countLog = 0;
+}
+
+double DebugManager::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string DebugManager::LogTextName(int line) {
@@ -163,7 +169,6 @@ void DebugManager::LateUpdate() {
     return;
   }
   lastMeasuredFrame_ = frame;
-  swFPS.Stop();
   fpsArray[static_cast<size_t>(countFPS)] = swFPS.ElapsedMilliseconds();
   if (++countFPS == SAMPLES) {
     Show(textFPS, Fixed(1.0 / (MeanOf(fpsArray) / 1000.0), 2));
@@ -175,7 +180,6 @@ void DebugManager::LateUpdate() {
 void DebugManager::StopWatchStart() { swProcessSpeed.Restart(); }
 
 void DebugManager::StopWatchStop() {
-  swProcessSpeed.Stop();
   processSpeedArray[static_cast<size_t>(countProcessSpeed)] = swProcessSpeed.ElapsedMilliseconds();
   if (++countProcessSpeed == SAMPLES) {
     Show(textProcessSpeed, Fixed(MeanOf(processSpeedArray) / 1000.0, 7));

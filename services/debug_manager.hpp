@@ -4,6 +4,7 @@
 // are measured in real time; everything else in the game counts frames.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/clock.hpp"
@@ -19,6 +20,20 @@ class DebugManager final : public eng::ComponentOf<DebugManager> {
   // Hidden taps on the title that switch the overlay on the first time, and that step it later.
   static constexpr int DEBUG_MODE_TAPS_FIRST = 10;
   static constexpr int DEBUG_MODE_TAPS_AGAIN = 5;
+
+  // Where the figures read real time, in seconds from any fixed start: the steady clock, or one a
+  // test moves by hand so that no test waits.
+  using Clock = std::function<double()>;
+  static double SteadySeconds();
+  static inline Clock realClock = SteadySeconds;
+
+  // A stopwatch on `realClock`. No default member initialiser: GCC refuses one in a nested class
+  // that its enclosing class holds before the enclosing class is complete.
+  struct Stopwatch {
+    double start;  // seconds
+    void Restart() { start = realClock(); }
+    double ElapsedMilliseconds() const { return (realClock() - start) * 1000.0; }
+  };
 
   static inline bool isLoad = false;
   static inline bool debugMode = false;
@@ -36,7 +51,7 @@ class DebugManager final : public eng::ComponentOf<DebugManager> {
   static inline eng::Handle<eng::UIText> textProcessSpeed;
   static inline std::array<double, SAMPLES> processSpeedArray{};
   static inline int countProcessSpeed = 0;
-  static inline eng::Stopwatch swProcessSpeed;
+  static inline Stopwatch swProcessSpeed{};
   static inline std::array<std::string, LOG_LINES> stringLogArray{};
   static inline std::array<eng::Handle<eng::UIText>, LOG_LINES> textLogArray{};
   static inline int countLog = 0;
@@ -66,7 +81,7 @@ class DebugManager final : public eng::ComponentOf<DebugManager> {
 
   int count = 0;
   std::array<double, SAMPLES> fpsArray{};
-  eng::Stopwatch swFPS;
+  Stopwatch swFPS{};
   int countFPS = 0;
   bool stopWatchStart = false;
   eng::Handle<eng::UIText> textScreenWidth;

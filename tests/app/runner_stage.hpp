@@ -17,6 +17,7 @@
 #include "app/input_script.hpp"
 #include "app/state_dump.hpp"
 #include "engine/engine.hpp"
+#include "engine/test_support.hpp"
 #include "support/json_value.hpp"
 
 namespace runnertest {
@@ -66,7 +67,7 @@ class TempFile {
 class RunnerStage {
  public:
   RunnerStage(int stage, const std::string& layout, const std::string& script = "")
-      : layout_("layout", layout), prefs_("prefs", ""), engine_(eng::MakeHeadlessBackend()) {
+      : layout_("layout", layout), engine_(eng::MakeHeadlessBackend()) {
     engine_.services().errorLog.SetQuiet(true);
     // The built game's assets, as the executable finds them beside itself.
     ::setenv("KOBUSHI_ASSETS", KOBUSHI_BINARY_DIR "/app/assets", 0);
@@ -74,7 +75,7 @@ class RunnerStage {
     options.headless = true;
     options.scene = stage == 21 ? "StageEndScene" : "GameMainScene";
     options.stage = stage;
-    options.prefsFile = prefs_.path();
+    options.prefsFile = prefsDir_.File("prefs.txt");
     if (!layout.empty()) options.layoutFile = layout_.path();
     std::string error;
     ok_ = app::SetUpGame(engine_, options, error);
@@ -96,7 +97,9 @@ class RunnerStage {
 
  private:
   TempFile layout_;
-  TempFile prefs_;
+  // A folder, not a file made empty beforehand: an empty file reads as corrupt and is moved
+  // aside to prefs.txt.corrupt, which a lone file's removal would leave behind.
+  enginetest::TempDir prefsDir_;
   eng::Engine engine_;
   std::optional<app::ScriptPlayer> player_;
   bool ok_ = false;

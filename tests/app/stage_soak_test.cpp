@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "app/input_script.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/test_support.hpp"
 #include "engine/ui.hpp"
 #include "world/common.hpp"
 #include "world/game_manager.hpp"
@@ -395,8 +395,6 @@ class RandomPlayer {
 class StageSoak : public ::testing::Test {
  protected:
   void SetUp() override {
-    prefs_ = std::filesystem::temp_directory_path() / "kobushi-stage-soak-prefs.txt";
-    std::filesystem::remove(prefs_);
     GameManager::retryCount = 0;
     GameManager::pause = false;
     engine_ = std::make_unique<eng::Engine>(eng::MakeHeadlessBackend());
@@ -406,14 +404,13 @@ class StageSoak : public ::testing::Test {
     options.scene = "GameMainScene";
     options.stage = 1;
     options.seed = SEED;
-    options.prefsFile = prefs_.string();
+    options.prefsFile = dir_.File("prefs.txt");
     std::string error;
     ASSERT_TRUE(app::SetUpGame(*engine_, options, error)) << error;
   }
 
   void TearDown() override {
     engine_.reset();
-    std::filesystem::remove(prefs_);
     GameManager::pause = false;
     GameManager::retryCount = 0;
   }
@@ -427,7 +424,7 @@ class StageSoak : public ::testing::Test {
     return CheckRegistry(*gm, world);
   }
 
-  std::filesystem::path prefs_;
+  enginetest::TempDir dir_;  // a folder of its own, so that two runs of the soak never share a file
   std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -8,6 +8,7 @@
 #include "app/game_setup.hpp"
 #include "app/input_script.hpp"
 #include "engine/engine.hpp"
+#include "engine/test_support.hpp"
 #include "world/game_manager.hpp"
 
 namespace {
@@ -20,15 +21,14 @@ struct Outcome {
 };
 
 Outcome Play(int stage, const std::string& scriptPath) {
-  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("kobushi-solution-" + std::to_string(stage) + ".txt");
-  std::filesystem::remove(prefs);
+  const enginetest::TempDir dir;  // of its own, so that two test runs never share the preferences
   eng::Engine engine(eng::MakeHeadlessBackend());
   engine.services().errorLog.SetQuiet(true);
   app::RunOptions options;
   options.headless = true;
   options.scene = stage == 21 ? "StageEndScene" : "GameMainScene";
   options.stage = stage;
-  options.prefsFile = prefs.string();
+  options.prefsFile = dir.File("prefs.txt");
   std::string error;
   EXPECT_TRUE(app::SetUpGame(engine, options, error)) << error;
   app::ScriptParse script = app::LoadInputScript(scriptPath);
@@ -49,7 +49,6 @@ Outcome Play(int stage, const std::string& scriptPath) {
   if (eng::GameObject* clear = engine.world().Find("canvasClear")) out.clearWindowShown = clear->activeInHierarchy();
   for (const std::string& line : engine.services().errorLog.lines())
     EXPECT_EQ(line.find("input script"), std::string::npos) << line;
-  std::filesystem::remove(prefs);
   return out;
 }
 

@@ -4,16 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/font.hpp"
 #include "render_fixture.hpp"
 
 namespace enginetest {
 namespace {
 
 bool FontAvailable() {
-  const char* env = std::getenv("KOBUSHI_FONT");
-  const std::string path =
-      env != nullptr && env[0] != '\0' ? env : "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
-  return std::filesystem::exists(path);
+  const std::string path = eng::GameFontFile();
+  return !path.empty() && std::filesystem::exists(path);
 }
 
 class RenderUi : public RenderTest {
@@ -126,6 +125,21 @@ TEST_F(RenderUi, TextLinesBreakAndFade) {
   EXPECT_GT(p.Lit(20, 130, 620, 180), 10);  // one line above the middle
   EXPECT_GT(p.Lit(20, 180, 620, 230), 10);  // and one below
   EXPECT_EQ(p.Lit(0, 0, 640, 110), 0);
+}
+
+TEST_F(RenderUi, WithNoFontAtAllTextsAreLeftOutAndSaidSo) {
+  WriteFile(dir.File("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  const ScopedEnv config("FONTCONFIG_FILE", dir.File("fonts.conf").c_str());
+  const ScopedEnv noOverride("KOBUSHI_FONT", nullptr);
+  eng::GameObject& canvas = Canvas();
+  eng::MakeText(canvas, "big", {0, 0, 600, 100}, "Hello", 24.0f, eng::Color::White());
+  eng::MakeText(canvas, "small", {0, 100, 600, 60}, "Hi", 12.0f, eng::Color::White());
+  const Picture p = Render();
+  EXPECT_EQ(p.Lit(0, 0, 640, 360), 0);
+  // Once, not once a text or a size.
+  int said = 0;
+  for (const std::string& line : services().errorLog.lines()) said += line.find("fontconfig") != std::string::npos;
+  EXPECT_EQ(said, 1);
 }
 
 class ShowingAds final : public eng::AdsClient {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cctype>
-#include <thread>
 
 #include "services/debug_overlay_layout.hpp"
 #include "services_test_support.hpp"
@@ -15,13 +13,6 @@ bool AllDigits(const std::string& s) {
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-// "123.45" for two decimals.
-bool IsFixed(const std::string& s, size_t decimals) {
-  const size_t dot = s.find('.');
-  return dot != std::string::npos && AllDigits(s.substr(0, dot)) && s.size() - dot - 1 == decimals &&
-         AllDigits(s.substr(dot + 1));
 }
 
 struct AspectCase {
@@ -53,6 +44,20 @@ INSTANTIATE_TEST_SUITE_P(, DebugAspectRatio,
 
 class DebugManagerTest : public ServicesTest {
  protected:
+  // 128 frames a second: a frame time exact in binary, so the figures come out exact.
+  static constexpr double FRAME_SECONDS = 1.0 / 128.0;
+
+  DebugManagerTest() { DebugManager::realClock = [this] { return now; }; }
+
+  // One frame that takes FRAME_SECONDS of the overlay's clock.
+  void Frame() {
+    now += FRAME_SECONDS;
+    world.Step();
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+
   // The title's first completed tap sequence.
   eng::GameObject& ShowOverlay() {
     eng::GameObject& overlay = MakeDebugOverlay(world);
@@ -78,11 +83,13 @@ class DebugManagerTest : public ServicesTest {
   int FramesUntilSet(const std::string& name, int limit) {
     Text(name).text = "marker";
     for (int i = 1; i <= limit; ++i) {
-      world.Step();
+      Frame();
       if (Text(name).text != "marker") return i;
     }
     return -1;
   }
+
+  double now = 100.0;  // seconds on the overlay's clock
 };
 
 TEST_F(DebugManagerTest, ClaimsItselfWhenFirstShownAndOutlivesTheScene) {
@@ -138,7 +145,7 @@ TEST_F(DebugManagerTest, TheWindowSizeIsReadEverySixtyFrames) {
 TEST_F(DebugManagerTest, TheFrameRateIsShownAfterSixtyMeasuredFramesThenEverySixty) {
   ShowOverlay();
   EXPECT_EQ(FramesUntilSet("TextFPS", 200), 61);
-  EXPECT_TRUE(IsFixed(Text("TextFPS").text, 2)) << Text("TextFPS").text;
+  EXPECT_EQ(Text("TextFPS").text, "128.00");
   EXPECT_EQ(FramesUntilSet("TextFPS", 200), 60);
 }
 
@@ -157,12 +164,12 @@ TEST_F(DebugManagerTest, TheFirstFigureAfterSwitchingOnAgainLeavesOutTheTimeOff)
   ShowOverlay();
   Step(61);
   SwitchOff();
-  world.Step();
-  // Off for a second: a sample spanning it would pull the mean frame time above 16 ms.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Frame();
+  // Off for a second: a sample spanning it would show about 45 frames a second.
+  now += 1.0;
   SwitchOn();
   EXPECT_EQ(FramesUntilSet("TextFPS", 200), 61);
-  EXPECT_GT(std::stod(Text("TextFPS").text), 120.0);
+  EXPECT_EQ(Text("TextFPS").text, "128.00");
 }
 
 TEST_F(DebugManagerTest, TheProcessingTimeIsTheMeanOfSixtyTimedSteps) {
@@ -173,14 +180,14 @@ TEST_F(DebugManagerTest, TheProcessingTimeIsTheMeanOfSixtyTimedSteps) {
   EXPECT_EQ(text.text, "") << "not timed outside the stage step";
   for (int round = 0; round < 2; ++round) {
     text.text = "marker";
-    for (int i = 0; i < 59; ++i) {
+    // Steps of 1 ms and 3 ms in turn: a mean of 2 ms, shown in seconds.
+    for (int i = 0; i < 60; ++i) {
+      EXPECT_EQ(text.text, "marker") << i;
       DebugManager::StopWatchStart();
+      now += (i % 2 == 0 ? 1.0 : 3.0) / 1000.0;
       DebugManager::StopWatchStop();
     }
-    EXPECT_EQ(text.text, "marker");
-    DebugManager::StopWatchStart();
-    DebugManager::StopWatchStop();
-    EXPECT_TRUE(IsFixed(text.text, 7)) << text.text;
+    EXPECT_EQ(text.text, "0.0020000");
   }
 }
 

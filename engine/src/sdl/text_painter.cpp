@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "engine/font.hpp"
 #include "engine/services.hpp"
 #include "sdl_libraries.hpp"
 
@@ -12,7 +12,6 @@ namespace eng::sdl {
 
 namespace {
 
-constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
 constexpr size_t MAX_LINES = 256;
 constexpr size_t MAX_FONTS = 8;
 
@@ -43,11 +42,6 @@ void Evict(Map& map, size_t limit, uint64_t frame, Free free) {
 
 }  // namespace
 
-std::string FontPath() {
-  const char* env = std::getenv("KOBUSHI_FONT");
-  return env != nullptr && env[0] != '\0' ? env : DEFAULT_FONT;
-}
-
 TextPainter::~TextPainter() {
   for (auto& [key, line] : lines_)
     if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
@@ -58,11 +52,16 @@ TTF_Font* TextPainter::Font(int pixelSize) {
   if (fontFailed_ || !SdlLibraries::fontsReady()) return nullptr;
   auto it = fonts_.find(pixelSize);
   if (it == fonts_.end()) {
-    const std::string path = FontPath();
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    // Looked up once: each size opens the same file.
+    if (fontFile_.empty()) fontFile_ = GameFontFile();
+    if (fontFile_.empty()) {
+      fontFailed_ = true;  // GameFontFile said why
+      return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
     if (font == nullptr) {
       fontFailed_ = true;
-      LogError("text: cannot open the font " + path + ", texts are not drawn: " + TTF_GetError());
+      LogError("text: cannot open the font " + fontFile_ + ", texts are not drawn: " + TTF_GetError());
       return nullptr;
     }
     it = fonts_.emplace(pixelSize, FontEntry{font, 0}).first;

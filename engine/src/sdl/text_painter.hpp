@@ -14,9 +14,6 @@
 
 namespace eng::sdl {
 
-// KOBUSHI_FONT when set, else the Japanese-capable system font.
-std::string FontPath();
-
 class TextPainter {
  public:
   explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -49,6 +46,7 @@ class TextPainter {
   std::map<int, FontEntry> fonts_;
   std::map<std::pair<int, std::string>, Line> lines_;
   uint64_t frame_ = 1;
+  std::string fontFile_;
   bool fontFailed_ = false;
 };
 
