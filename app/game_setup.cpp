@@ -22,8 +22,29 @@ namespace app {
 
 namespace {
 
+// The stage a scene is asked to hold; false with a message when it cannot hold it: the final
+// stage has a scene of its own and that scene holds nothing else.
+bool ChooseStage(const std::string& sceneName, int asked, int& stage, std::string& error) {
+  if (asked < 0 || asked > scene::STAGE_BONUS) {
+    error = "the stage must be 1 to 22, not " + std::to_string(asked);
+    return false;
+  }
+  const bool finalScene = sceneName == scene::SCENE_STAGE_END;
+  stage = asked != 0 ? asked : finalScene ? scene::STAGE_END : 1;
+  if (finalScene && stage != scene::STAGE_END) {
+    error = std::string(scene::SCENE_STAGE_END) + " holds stage 21 only, not stage " + std::to_string(stage);
+    return false;
+  }
+  if (sceneName == scene::SCENE_GAME_MAIN && stage == scene::STAGE_END) {
+    error = std::string(scene::SCENE_GAME_MAIN) + " holds stages 1 to 20 and 22; stage 21 is " +
+            scene::SCENE_STAGE_END;
+    return false;
+  }
+  return true;
+}
+
 // The layout of `--layout`: 12 x 20 cells, or 120 x 120 for the final stage.
-bool ReadLayout(const RunOptions& options, scene::StageSceneOptions& stage, std::string& error) {
+bool ReadLayout(const RunOptions& options, int stageNo, scene::StageSceneOptions& stage, std::string& error) {
   if (options.layoutFile.empty()) return true;
   std::ifstream in(options.layoutFile, std::ios::binary);
   if (!in) {
@@ -32,7 +53,7 @@ bool ReadLayout(const RunOptions& options, scene::StageSceneOptions& stage, std:
   }
   std::ostringstream text;
   text << in.rdbuf();
-  const bool finalMap = options.stage == scene::STAGE_END;
+  const bool finalMap = stageNo == scene::STAGE_END;
   const int rows = finalMap ? GameManager::MAP_HEIGHT_CHIP_NUM_END : GameManager::MAP_HEIGHT_CHIP_NUM;
   const int columns = finalMap ? GameManager::MAP_WIDTH_CHIP_NUM_END : GameManager::MAP_WIDTH_CHIP_NUM;
   construction::LayoutText layout = construction::ParseLayoutText(text.str(), rows, columns);
@@ -74,19 +95,23 @@ void ResetProcessState() {
 bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& error) {
   eng::Services& s = engine.services();
   ResetProcessState();
+  const std::string scene = options.scene.empty() ? front::FIRST_SCENE : options.scene;
+  int stageNo = 1;
+  if (!ChooseStage(scene, options.stage, stageNo, error)) return false;
   s.random.Seed(options.seed);
-  GameManager::stageNo = options.stage;
+  GameManager::stageNo = stageNo;
 
   const std::string data = options.headless && !options.prefsFile.empty() ? "" : eng::Prefs::DataFolder();
   if (!options.headless && !data.empty()) s.errorLog.SetFile(data + "error.log");
-  s.prefs.Open(options.prefsFile.empty() ? data + "prefs.txt" : options.prefsFile);
+  // Without a data folder the preferences live in memory rather than in the current folder.
+  const std::string prefsFile = !options.prefsFile.empty() ? options.prefsFile : data.empty() ? "" : data + "prefs.txt";
+  s.prefs.Open(prefsFile);
   s.assets.LoadManifest(eng::Assets::DefaultManifestPath());
 
   scene::StageSceneOptions stage;
-  if (!ReadLayout(options, stage, error)) return false;
+  if (!ReadLayout(options, stageNo, stage, error)) return false;
   eng::World& world = engine.world();
   RegisterScenes(world, stage);
-  const std::string scene = options.scene.empty() ? front::FIRST_SCENE : options.scene;
   if (!world.HasScene(scene)) {
     error = "unknown scene \"" + scene + "\"";
     return false;
@@ -96,7 +121,14 @@ bool SetUpGame(eng::Engine& engine, const RunOptions& options, std::string& erro
 }
 
 std::vector<DumpSection> GameDumpSections() {
-  return {[](eng::JsonWriter& json, eng::Engine& engine) { scene::DumpStage(json, engine); }};
+  return {[](eng::JsonWriter& json, eng::Engine& engine) { scene::DumpStage(json, engine); },
+          // What the start-up checks of the two clients found; the title words its notice by them.
+          [](eng::JsonWriter& json, eng::Engine&) {
+            json.Key("clients").BeginObject();
+            json.Field("analyticsError", TitleManager::errorAnalytics.load());
+            json.Field("advertisingError", TitleManager::errorAdvertising);
+            json.EndObject();
+          }};
 }
 
 }  // namespace app

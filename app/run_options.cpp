@@ -1,6 +1,7 @@
 #include "app/run_options.hpp"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 
@@ -12,14 +13,55 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH", each side 1 to the largest size a window can be asked for.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t w = 0;
+  uint64_t h = 0;
+  if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+  constexpr uint64_t MAX_SIDE = 32767;  // what the window systems take
+  if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    words.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return words;
+}
+
+// "name=N" with N a whole number of frames.
+bool FramesWord(const std::string& word, const std::string& name, int& out, bool& matched, std::string& error) {
+  const std::string prefix = name + "=";
+  if (word.rfind(prefix, 0) != 0) return true;
+  matched = true;
+  uint64_t n = 0;
+  if (!ParseUnsigned(word.substr(prefix.size()), n) || n > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+    error = "\"" + word + "\" needs a whole number of frames";
+    return false;
+  }
+  out = static_cast<int>(n);
+  return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
   return "usage: kobushi [options]\n"
          "  --headless         no window, no audio device\n"
          "  --scene NAME       start in that scene (default: the first scene)\n"
-         "  --stage N          stage number for a stage scene (1 to 22)\n"
-         "  --frames N         stop after N frames (needed with --headless)\n"
+         "  --stage N          stage number for a stage scene (1 to 20 and 22 for GameMainScene,\n"
+         "                     21 for StageEndScene)\n"
+         "  --frames N         stop after N frames, N at least 1 (needed with --headless)\n"
          "  --seed N           random seed (default 1)\n"
          "  --prefs FILE       preferences file (default: the user's data folder)\n"
          "  --input FILE       scripted input, one event a line:\n"
@@ -31,12 +73,66 @@ const char* UsageText() {
          "  --screenshot FILE  write a PNG of the last frame (headless too)\n"
          "  --layout FILE      build the stage from this layout instead of its own (a text grid\n"
          "                     of cell codes: 12 x 20, or 120 x 120 for the final stage)\n"
+         "  --window WxH       the window's size in points (default 1280x720; not headless)\n"
+         "  --ads LIST         how the local advert stand-in behaves, comma-separated:\n"
+         "                       fail-init fail-create fail-load fail-show no-answer\n"
+         "                       close-early (closed before the reward) reward-after-close\n"
+         "                       late-events (events go on after the advert is released)\n"
+         "                       from-thread load-frames=N show-frames=N\n"
+         "  --analytics LIST   how the local analytics stand-in fails: fail-init fail-events\n"
          "  --help             this text\n";
+}
+
+bool ParseAdScript(const std::string& text, eng::AdScript& s, std::string& error) {
+  for (const std::string& word : Words(text)) {
+    bool matched = false;
+    if (!FramesWord(word, "load-frames", s.loadDelayFrames, matched, error)) return false;
+    if (!FramesWord(word, "show-frames", s.showFrames, matched, error)) return false;
+    if (matched) continue;
+    if (word == "fail-init") {
+      s.failInitialize = true;
+    } else if (word == "fail-create") {
+      s.failCreate = true;
+    } else if (word == "fail-load") {
+      s.failLoad = true;
+    } else if (word == "fail-show") {
+      s.failShow = true;
+    } else if (word == "no-answer") {
+      s.noAnswer = true;
+    } else if (word == "close-early") {
+      s.closeBeforeReward = true;
+    } else if (word == "reward-after-close") {
+      s.rewardBeforeClose = false;
+    } else if (word == "late-events") {
+      s.eventsAfterDestroy = true;
+    } else if (word == "from-thread") {
+      s.eventsFromThread = true;
+    } else {
+      error = "--ads: unknown word \"" + word + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseAnalyticsScript(const std::string& text, AnalyticsScript& s, std::string& error) {
+  for (const std::string& word : Words(text)) {
+    if (word == "fail-init") {
+      s.failStartup = true;
+    } else if (word == "fail-events") {
+      s.failEvents = true;
+    } else {
+      error = "--analytics: unknown word \"" + word + "\"";
+      return false;
+    }
+  }
+  return true;
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult r;
   RunOptions& o = r.options;
+  bool window = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -78,6 +174,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       uint64_t n = 0;
       if (!number(n)) return r;
+      // The loop reads 0 as "no limit": a headless run would never end.
+      if (n == 0) {
+        r.error = "--frames must be at least 1";
+        return r;
+      }
       o.frames = n;
     } else if (a == "--seed") {
       if (!number(o.seed)) return r;
@@ -91,12 +192,28 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.screenshotFile)) return r;
     } else if (a == "--layout") {
       if (!value(o.layoutFile)) return r;
+    } else if (a == "--window") {
+      std::string text;
+      if (!value(text)) return r;
+      if (!ParseSize(text, o.windowWidth, o.windowHeight)) {
+        r.error = "--window needs WIDTHxHEIGHT, each 1 to 32767, not \"" + text + "\"";
+        return r;
+      }
+      window = true;
+    } else if (a == "--ads") {
+      std::string text;
+      if (!value(text) || !ParseAdScript(text, o.ads, r.error)) return r;
+    } else if (a == "--analytics") {
+      std::string text;
+      if (!value(text) || !ParseAnalyticsScript(text, o.analytics, r.error)) return r;
     } else {
       r.error = "unknown argument \"" + a + "\"";
       return r;
     }
   }
-  if (o.headless && !o.frames && !o.help) r.error = "--headless needs --frames N";
+  if (o.help) return r;
+  if (o.headless && !o.frames) r.error = "--headless needs --frames N";
+  if (o.headless && window) r.error = "--window needs a window, not --headless";
   return r;
 }
 

@@ -1,31 +1,47 @@
 #pragma once
 // What each layout cell code makes: one row per code, each naming up to three objects in the
-// order the builder makes them. Families still to come add their kinds and rows here.
+// order the builder makes them. A row says only what the code sets; everything else is the
+// template's, and a kind's own rules (its array, layer, gravity, capacity) live with the builder.
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "world/manager_base.hpp"
+
 namespace construction {
 
-enum class CellKind : uint8_t { Block, Box, Trap, FloatFloor, Goal, Player };
-
-// The kind variant an object takes; Keep leaves the template's.
-enum class Variant : uint8_t {
-  Keep,
-  BlockStone,
-  BlockPillar,
-  BlockEnd,
-  Vase,
-  IronVase,
-  Needle,
-  GoalNormal,
-  GoalNextSecondStage,
-  GoalNextEndStage,
-  GoalEnd,
+enum class CellKind : uint8_t {
+  Block,
+  Box,
+  Trap,
+  FloatFloor,
+  MultiSwitch,
+  MultiSwitchDoor,
+  DirLeftFloor,
+  DirRightFloor,
+  LaserLittleBattery,
+  LaserBigBattery,
+  StageItem,
+  PunchingBox,
+  CollapseFloor,
+  LandingFloor,
+  KeyBox,
+  TransformBox,
+  DynamiteSwitch,
+  Dynamite,
+  AttentionVmove,
+  HolySword,
+  HolySwordPedestal,
+  TreasureBox,
+  Goal,
+  Player,
 };
 
 // Which of the record's sprite sets the image comes from. Clear empties the sprite.
-enum class ImageSet : uint8_t { Keep, Clear, Sprites, Basic, Pillar, End, NextSecondStage, NextEndStage };
+enum class ImageSet : uint8_t { Keep, Clear, Sprites, Sprites2, Basic, Pillar, End, NextSecondStage, NextEndStage };
+
+// Sets a code puts in place of the record's own before its image is chosen.
+enum class SetSwap : uint8_t { None, CollapseMini };
 
 // The set copied into spritesDebrisSet. Own is the record's spritesDebris.
 enum class DebrisSet : uint8_t {
@@ -45,11 +61,26 @@ enum class DebrisSet : uint8_t {
   Vase,
   IronVase,
   FloorMini,
+  SwitchRed,
+  SwitchBlue,
+  SwitchGreen,
+  LaserLittleTwo,
+  KeyYellow,
+  KeyRed,
 };
 
-enum class BreakSound : uint8_t { Keep, BreakObj, BreakVase, BreakIron };
+enum class BreakSound : uint8_t {
+  Keep,
+  BreakObj,
+  BreakVase,
+  BreakIron,
+  BreakLaserLittleBattery,
+  BreakLaserLittleBatteryVerTwo,
+  BreakKeyBox,
+  BreakHolySwordPedestal,
+};
 
-// Side a needle is mounted on.
+// Side a needle or small laser is mounted on.
 enum class Mount : uint8_t { None, Top, Bottom, Left, Right };
 
 struct HitSpace {
@@ -59,22 +90,44 @@ struct HitSpace {
   float right = 16.0f;
 };
 
+struct Scale {
+  float x = 1.0f;
+  float y = 1.0f;
+};
+
+// Fields of one code that no other code of its kind shares (a lift path, battery timings),
+// written after the object's ID and index.
+using KindSetUp = void (*)(ManagerBase& mb);
+
 struct ObjectRecipe {
   CellKind kind = CellKind::Block;
   float dx = 0.0f;  // offset from the cell centre
   float dy = 0.0f;
-  Variant variant = Variant::Keep;
+  std::optional<ManagerBase::SUB_TYPE> subType;
+  std::optional<ManagerBase::MOVE_STATE> moveState;
+  SetSwap swap = SetSwap::None;
   ImageSet imageSet = ImageSet::Keep;
   int imageIndex = 0;
   std::optional<HitSpace> hit;
-  // An L-shaped block: registered a second time with this, then its record reset to 16 a side.
-  std::optional<HitSpace> secondHit;
+  // Registered once per entry, each with its own hit space, then the record keeps `finalHit`:
+  // an L-shaped block, the sword's stepped pedestal. Empty: registered once as it stands.
+  std::span<const HitSpace> registrations;
+  std::optional<HitSpace> finalHit;
   std::optional<float> weight;
   std::optional<float> durability;
   DebrisSet debris = DebrisSet::Keep;
   BreakSound breakSound = BreakSound::Keep;
   Mount mount = Mount::None;
-  float turn = 0.0f;          // degrees about the view axis, drawing only
+  float rotation = 0.0f;  // degrees about the view axis, drawing only
+  std::optional<Scale> scale;  // drawing only
+  std::optional<bool> turn;     // faces left
+  std::optional<float> dir;      // facing, or a direction code
+  std::optional<float> liftDir;  // direction code
+  // Colour switches and doors draw behind a mask of their own, sorted by the masks before them.
+  bool masked = false;
+  const char* sortingLayer = nullptr;
+  std::optional<int32_t> sortingOrder;
+  KindSetUp setUp = nullptr;
   bool canBreak = false;      // vases: a punch breaks them
   bool onGrid = true;         // goals 9801 to 9803 stay off the grids
   bool lightEffect = false;   // next-stage goals bring their light

@@ -2,17 +2,13 @@
 #include <vector>
 
 #include "construction/cell_table.hpp"
+#include "construction/recipe_sets.hpp"
 #include "construction/stage_builder.hpp"
 #include "construction/stage_layouts.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "services/sound_manager.hpp"
+#include "world/common.hpp"
 #include "world/game_manager.hpp"
-#include "world/kinds/block_manager.hpp"
-#include "world/kinds/box_manager.hpp"
-#include "world/kinds/float_floor_manager.hpp"
-#include "world/kinds/goal_manager.hpp"
-#include "world/kinds/player_manager.hpp"
 #include "world/util.hpp"
 
 namespace construction {
@@ -20,7 +16,6 @@ namespace construction {
 namespace {
 
 using TYPE = ManagerBase::TYPE;
-using SUB_TYPE = ManagerBase::SUB_TYPE;
 
 static_assert(GameManager::STAGE_MAP_NUM == LAYOUT_SLICE_NUM);
 static_assert(GameManager::MAP_HEIGHT_CHIP_NUM == LAYOUT_ROWS && GameManager::MAP_WIDTH_CHIP_NUM == LAYOUT_COLUMNS);
@@ -31,6 +26,8 @@ constexpr float PLAYER_MOVE_SPEED = 2.0f;
 constexpr float PLAYER_JUMP_POWER = 5.5f;
 constexpr float PLAYER_PUSH_POWER = 15.0f;
 constexpr float PLAYER_PUSH_SPEED = 1.0f;
+// Masked objects sort below everything else of their layer, in the order their masks are made.
+constexpr int32_t MASKED_ORDER_OFFSET = -100;
 
 using RegisterFn = void (*)(ManagerBase*, int32_t);
 
@@ -44,7 +41,7 @@ struct KindSlots {
   int32_t idBase;
   eng::GameObject* prototype;
   TYPE type;
-  RegisterFn registerOnGrid;
+  RegisterFn registerOnGrid;  // null: found through its list only
   bool setsGravity;
 };
 
@@ -55,21 +52,11 @@ KindSlots<T, N> Slots(std::array<T*, N>& array, std::vector<T*>& list, int32_t& 
   return {array, list, num, static_cast<int32_t>(N) - 1, idBase, prototype, type, registerOnGrid, setsGravity};
 }
 
-SUB_TYPE SubTypeOf(Variant v) {
-  switch (v) {
-    case Variant::BlockStone: return SUB_TYPE::BLOCK_STONE;
-    case Variant::BlockPillar: return SUB_TYPE::BLOCK_PILLAR;
-    case Variant::BlockEnd: return SUB_TYPE::BLOCK_END;
-    case Variant::Vase: return SUB_TYPE::BOX_VASE;
-    case Variant::IronVase: return SUB_TYPE::BOX_VASE_IRON;
-    case Variant::Needle: return SUB_TYPE::TRAP_NEEDLE;
-    case Variant::GoalNormal: return SUB_TYPE::GOAL_NORMAL;
-    case Variant::GoalNextSecondStage: return SUB_TYPE::GOAL_NEXT_SECOND_STAGE;
-    case Variant::GoalNextEndStage: return SUB_TYPE::GOAL_NEXT_END_STAGE;
-    case Variant::GoalEnd: return SUB_TYPE::GOAL_END;
-    case Variant::Keep: break;
-  }
-  return SUB_TYPE::NONE;
+// Punching and transform boxes: the builder fills only the first slots, the rest are for arms.
+template <class T, size_t N>
+KindSlots<T, N> RootSlots(KindSlots<T, N> kind, int32_t rootMax) {
+  kind.limit = rootMax - 1;
+  return kind;
 }
 
 ManagerBase::POSITION_TYPE PositionTypeOf(Mount m) {
@@ -83,71 +70,6 @@ ManagerBase::POSITION_TYPE PositionTypeOf(Mount m) {
   return ManagerBase::POSITION_TYPE::NONE;
 }
 
-template <class Sets>
-const Sets* SetsOf(const ManagerBase& mb) {
-  return mb.gameObject().GetComponent<Sets>();
-}
-
-const eng::SpriteSet* ImageSetOf(const ManagerBase& mb, ImageSet set) {
-  const BlockManager* block = set == ImageSet::Basic || set == ImageSet::Pillar || set == ImageSet::End
-                                  ? SetsOf<BlockManager>(mb)
-                                  : nullptr;
-  const GoalManager* goal =
-      set == ImageSet::NextSecondStage || set == ImageSet::NextEndStage ? SetsOf<GoalManager>(mb) : nullptr;
-  switch (set) {
-    case ImageSet::Sprites: return &mb.sprites;
-    case ImageSet::Basic: return block ? &block->spritesBasic : nullptr;
-    case ImageSet::Pillar: return block ? &block->spritesPillar : nullptr;
-    case ImageSet::End: return block ? &block->spritesEnd : nullptr;
-    case ImageSet::NextSecondStage: return goal ? &goal->spritesNextSecondStage : nullptr;
-    case ImageSet::NextEndStage: return goal ? &goal->spritesNextEndStage : nullptr;
-    case ImageSet::Keep:
-    case ImageSet::Clear: break;
-  }
-  return nullptr;
-}
-
-const eng::SpriteSet* DebrisSetOf(const ManagerBase& mb, DebrisSet set) {
-  if (set == DebrisSet::Own) return &mb.spritesDebris;
-  if (set == DebrisSet::Vase || set == DebrisSet::IronVase) {
-    const BoxManager* box = SetsOf<BoxManager>(mb);
-    if (box == nullptr) return nullptr;
-    return set == DebrisSet::Vase ? &box->spritesDebrisVase : &box->spritesDebrisIronVase;
-  }
-  if (set == DebrisSet::FloorMini) {
-    const FloatFloorManager* floor = SetsOf<FloatFloorManager>(mb);
-    return floor ? &floor->spritesDebrisMini : nullptr;
-  }
-  const BlockManager* block = SetsOf<BlockManager>(mb);
-  if (block == nullptr) return nullptr;
-  switch (set) {
-    case DebrisSet::BasicFull: return &block->spritesDebrisBasicFull;
-    case DebrisSet::BasicHalf: return &block->spritesDebrisBasicHalf;
-    case DebrisSet::BasicHalfHalf: return &block->spritesDebrisBasicHalfHalf;
-    case DebrisSet::BasicOneThird: return &block->spritesDebrisBasicOneThird;
-    case DebrisSet::BasicTwoThird: return &block->spritesDebrisBasicTwoThird;
-    case DebrisSet::BasicOneSixth: return &block->spritesDebrisBasicOneSixth;
-    case DebrisSet::BasicMini: return &block->spritesDebrisBasicMini;
-    case DebrisSet::BasicThin: return &block->spritesDebrisBasicThin;
-    case DebrisSet::BasicMultiSwitchFull: return &block->spritesDebrisBasicMultiSwitchFull;
-    case DebrisSet::BasicMultiSwitchHalf: return &block->spritesDebrisBasicMultiSwitchHalf;
-    case DebrisSet::End: return &block->spritesDebrisEnd;
-    default: break;
-  }
-  return nullptr;
-}
-
-eng::ClipId ClipOf(BreakSound s) {
-  const Sounds& sounds = SoundManager::sounds;
-  switch (s) {
-    case BreakSound::BreakObj: return sounds.breakObjSE;
-    case BreakSound::BreakVase: return sounds.breakVaseSE;
-    case BreakSound::BreakIron: return sounds.breakIronSE;
-    case BreakSound::Keep: break;
-  }
-  return eng::NO_CLIP;
-}
-
 void SetHitSpace(ManagerBase& mb, const HitSpace& h) {
   mb.HITSPACE_UP = h.up;
   mb.HITSPACE_DOWN = h.down;
@@ -159,23 +81,40 @@ eng::GameObject& Make(GameManager& gm, eng::GameObject& prototype) {
   return gm.gameObject().world()->Instantiate(prototype);
 }
 
-// Recipe steps 3 to 6: position, gm, kind, variant, image.
+// Recipe steps 3 to 6: position and drawing, gm, kind and variant fields, image and sorting.
 void SetUp(GameManager& gm, ManagerBase& mb, const ObjectRecipe& p, float cx, float cy, TYPE type, bool setsGravity) {
   mb.SetPosition(cx + p.dx, cy + p.dy, 0.0f);
-  if (p.turn != 0.0f) mb.gameObject().transform.rotation = p.turn;
+  eng::Transform& drawn = mb.gameObject().transform;
+  if (p.rotation != 0.0f) drawn.rotation = p.rotation;
+  if (p.scale) {
+    drawn.scaleX = p.scale->x;
+    drawn.scaleY = p.scale->y;
+  }
   mb.gm = &gm;
   if (setsGravity) mb.gravity = gm.gravity;
   mb.type = type;
-  if (p.variant != Variant::Keep) mb.subType = SubTypeOf(p.variant);
+  if (p.subType) mb.subType = *p.subType;
+  if (p.moveState) mb.moveState = *p.moveState;
   if (p.mount != Mount::None) mb.positionType = PositionTypeOf(p.mount);
   if (p.canBreak) mb.canBreak = true;
-  if (mb.sprite != nullptr) {
-    if (p.imageSet == ImageSet::Clear) {
-      mb.sprite->sprite = eng::NO_IMAGE;
-    } else if (const eng::SpriteSet* images = ImageSetOf(mb, p.imageSet)) {
-      mb.sprite->sprite = (*images)[p.imageIndex];
-    }
+  SwapSets(mb, p.swap);
+  if (mb.sprite == nullptr) return;
+  if (p.imageSet == ImageSet::Clear) {
+    mb.sprite->sprite = eng::NO_IMAGE;
+  } else if (const eng::SpriteSet* images = ImageSetOf(mb, p.imageSet)) {
+    mb.sprite->sprite = (*images)[p.imageIndex];
   }
+  if (p.sortingLayer != nullptr) mb.sprite->SetLayer(p.sortingLayer);
+  if (p.sortingOrder) mb.sprite->sortingOrder = *p.sortingOrder;
+  if (p.masked) mb.sprite->sortingOrder += gm.maskNum + MASKED_ORDER_OFFSET;
+}
+
+// After ID and index: facing, and the fields one code alone sets.
+void SetFacing(ManagerBase& mb, const ObjectRecipe& p) {
+  if (p.turn) mb.turn = *p.turn;
+  if (p.dir) mb.dir = *p.dir;
+  if (p.liftDir) mb.liftDir = *p.liftDir;
+  if (p.setUp != nullptr) p.setUp(mb);
 }
 
 // Recipe steps 8 and 9: hit space, weight, durability, debris and break sound.
@@ -192,6 +131,38 @@ void SetBody(ManagerBase& mb, const ObjectRecipe& p) {
   if (p.breakSound != BreakSound::Keep) mb.breakSE = ClipOf(p.breakSound);
 }
 
+// What a kind itself asks of every object the builder makes of it, before it is listed.
+void SetKindFields(ManagerBase& mb, const ObjectRecipe& p, TYPE type) {
+  switch (type) {
+    case TYPE::STAGE_ITEM:
+      // It bobs around where it was placed, alternating the two images from the one shown.
+      mb.neutralY = mb.posY();
+      static_cast<StageItemManager&>(mb).spriteNum = p.imageIndex;
+      break;
+    case TYPE::LASER_BIG_BATTERY:
+      // Its cycle marks exist before the first frame.
+      static_cast<LaserBigBatteryManager&>(mb).SetChargeStart();
+      break;
+    case TYPE::LANDING_FLOOR:
+      static_cast<LandingFloorManager&>(mb).onFlag = true;
+      break;
+    default: break;
+  }
+}
+
+// Step 11: once as it stands, or once per entry of the code's registrations.
+void Register(ManagerBase& mb, const ObjectRecipe& p, RegisterFn registerOnGrid) {
+  if (p.registrations.empty()) {
+    registerOnGrid(&mb, -1);
+    return;
+  }
+  for (const HitSpace& h : p.registrations) {
+    SetHitSpace(mb, h);
+    registerOnGrid(&mb, -1);
+  }
+  if (p.finalHit) SetHitSpace(mb, *p.finalHit);
+}
+
 // The twelve-step recipe for a kind with an array, a list and a counter. False when the kind
 // is full: nothing is made.
 template <class T, size_t N>
@@ -202,16 +173,14 @@ bool MakeListed(GameManager& gm, const KindSlots<T, N>& kind, const ObjectRecipe
   SetUp(gm, *mb, p, cx, cy, kind.type, kind.setsGravity);
   mb->ID = kind.num + kind.idBase;
   mb->index = kind.num;
+  SetFacing(*mb, p);
   SetBody(*mb, p);
+  SetKindFields(*mb, p, kind.type);
   kind.list.push_back(mb);
-  kind.registerOnGrid(mb, -1);
-  if (p.secondHit) {
-    // An L: the grid holds the two parts, the record the whole chip.
-    SetHitSpace(*mb, *p.secondHit);
-    kind.registerOnGrid(mb, -1);
-    SetHitSpace(*mb, HitSpace{});
-  }
+  if (kind.registerOnGrid != nullptr) Register(*mb, p, kind.registerOnGrid);
+  if (p.masked) Common::SetMask(mb, 0);
   ++kind.num;
+  if (mb->liftFlag) ++gm.liftNum;
   return true;
 }
 
@@ -260,20 +229,95 @@ void MakePlayer(GameManager& gm, const ObjectRecipe& p, float cx, float cy) {
 
 // One object of a cell. False when its kind is full, which ends the cell.
 bool MakeObject(GameManager& gm, const ObjectRecipe& p, float cx, float cy) {
+  using G = GameManager;
   switch (p.kind) {
     case CellKind::Block:
-      return MakeListed(gm, Slots(gm.blockManager, gm.blockManagerList, gm.blockNum, GameManager::BLOCK_ID_BASE,
+      return MakeListed(gm, Slots(gm.blockManager, gm.blockManagerList, gm.blockNum, G::BLOCK_ID_BASE,
                                   gm.blockTemplate, TYPE::BLOCK, Util::UpdateMapPassMB_Fix, false), p, cx, cy);
     case CellKind::Box:
-      return MakeListed(gm, Slots(gm.boxManager, gm.boxManagerList, gm.boxNum, GameManager::BOX_ID_BASE,
-                                  gm.boxTemplate, TYPE::BOX, Util::UpdateMapPassMB_Object, true), p, cx, cy);
+      return MakeListed(gm, Slots(gm.boxManager, gm.boxManagerList, gm.boxNum, G::BOX_ID_BASE, gm.boxTemplate,
+                                  TYPE::BOX, Util::UpdateMapPassMB_Object, true), p, cx, cy);
     case CellKind::Trap:
-      return MakeListed(gm, Slots(gm.trapManager, gm.trapManagerList, gm.trapNum, GameManager::TRAP_ID_BASE,
+      return MakeListed(gm, Slots(gm.trapManager, gm.trapManagerList, gm.trapNum, G::TRAP_ID_BASE,
                                   gm.trapTemplate, TYPE::TRAP, Util::UpdateMapPassMB_Trap, true), p, cx, cy);
     case CellKind::FloatFloor:
       return MakeListed(gm, Slots(gm.floatFloorManager, gm.floatFloorManagerList, gm.floatFloorNum,
-                                  GameManager::FLOAT_FLOOR_ID_BASE, gm.floatFloorTemplate, TYPE::FLOAT_FLOOR,
+                                  G::FLOAT_FLOOR_ID_BASE, gm.floatFloorTemplate, TYPE::FLOAT_FLOOR,
                                   Util::UpdateMapPassMB_BFloor, false), p, cx, cy);
+    case CellKind::MultiSwitch:
+      return MakeListed(gm, Slots(gm.multiSwitchManager, gm.multiSwitchManagerList, gm.multiSwitchNum,
+                                  G::MULTI_SWITCH_ID_BASE, gm.multiSwitchTemplate, TYPE::MULTI_SWITCH,
+                                  Util::UpdateMapPassMB_BObj, false), p, cx, cy);
+    case CellKind::MultiSwitchDoor:
+      return MakeListed(gm, Slots(gm.multiSwitchDoorManager, gm.multiSwitchDoorManagerList, gm.multiSwitchDoorNum,
+                                  G::MULTI_SWITCH_DOOR_ID_BASE, gm.multiSwitchDoorTemplate, TYPE::MULTI_SWITCH_DOOR,
+                                  Util::UpdateMapPassMB_Fix, false), p, cx, cy);
+    case CellKind::DirLeftFloor:
+      return MakeListed(gm, Slots(gm.dirLeftFloorManager, gm.dirLeftFloorManagerList, gm.dirLeftFloorNum,
+                                  G::DIR_LEFT_FLOOR_ID_BASE, gm.dirLeftFloorTemplate, TYPE::DIR_LEFT_FLOOR,
+                                  Util::UpdateMapPassMB_BObj, false), p, cx, cy);
+    case CellKind::DirRightFloor:
+      return MakeListed(gm, Slots(gm.dirRightFloorManager, gm.dirRightFloorManagerList, gm.dirRightFloorNum,
+                                  G::DIR_RIGHT_FLOOR_ID_BASE, gm.dirRightFloorTemplate, TYPE::DIR_RIGHT_FLOOR,
+                                  Util::UpdateMapPassMB_BObj, false), p, cx, cy);
+    case CellKind::LaserLittleBattery:
+      return MakeListed(gm, Slots(gm.laserLittleBatteryManager, gm.laserLittleBatteryManagerList,
+                                  gm.laserLittleBatteryNum, G::LASER_LITTLE_BATTERY_ID_BASE,
+                                  gm.laserLittleBatteryTemplate, TYPE::LASER_LITTLE_BATTERY,
+                                  Util::UpdateMapPassMB_Fix, true), p, cx, cy);
+    case CellKind::LaserBigBattery:
+      return MakeListed(gm, Slots(gm.laserBigBatteryManager, gm.laserBigBatteryManagerList, gm.laserBigBatteryNum,
+                                  G::LASER_BIG_BATTERY_ID_BASE, gm.laserBigBatteryTemplate, TYPE::LASER_BIG_BATTERY,
+                                  Util::UpdateMapPassMB_Fix, true), p, cx, cy);
+    case CellKind::StageItem:
+      return MakeListed(gm, Slots(gm.stageItemManager, gm.stageItemManagerList, gm.stageItemNum,
+                                  G::STAGE_ITEM_ID_BASE, gm.stageItemTemplate, TYPE::STAGE_ITEM, nullptr, false),
+                        p, cx, cy);
+    case CellKind::PunchingBox:
+      return MakeListed(gm, RootSlots(Slots(gm.punchingBoxManager, gm.punchingBoxManagerList, gm.punchingBoxNum,
+                                            G::PUNCHING_BOX_ID_BASE, gm.punchingBoxTemplate, TYPE::PUNCHING_BOX,
+                                            Util::UpdateMapPassMB_Object, true),
+                                      G::PUNCHING_BOX_ROOT_MAX), p, cx, cy);
+    case CellKind::CollapseFloor:
+      return MakeListed(gm, Slots(gm.collapseFloorManager, gm.collapseFloorManagerList, gm.collapseFloorNum,
+                                  G::COLLAPSE_FLOOR_ID_BASE, gm.collapseFloorTemplate, TYPE::COLLAPSE_FLOOR,
+                                  Util::UpdateMapPassMB_Fix, false), p, cx, cy);
+    case CellKind::LandingFloor:
+      return MakeListed(gm, Slots(gm.landingFloorManager, gm.landingFloorManagerList, gm.landingFloorNum,
+                                  G::LANDING_FLOOR_ID_BASE, gm.landingFloorTemplate, TYPE::LANDING_FLOOR,
+                                  Util::UpdateMapPassMB_Fix, false), p, cx, cy);
+    case CellKind::KeyBox:
+      return MakeListed(gm, Slots(gm.keyBoxManager, gm.keyBoxManagerList, gm.keyBoxNum, G::KEY_BOX_ID_BASE,
+                                  gm.keyBoxTemplate, TYPE::KEY_BOX, Util::UpdateMapPassMB_Object, true), p, cx, cy);
+    case CellKind::TransformBox:
+      return MakeListed(gm, RootSlots(Slots(gm.transformBoxManager, gm.transformBoxManagerList, gm.transformBoxNum,
+                                            G::TRANSFORM_BOX_ID_BASE, gm.transformBoxTemplate, TYPE::TRANSFORM_BOX,
+                                            Util::UpdateMapPassMB_Fix, false),
+                                      G::TRANSFORM_BOX_ROOT_MAX), p, cx, cy);
+    case CellKind::DynamiteSwitch:
+      return MakeListed(gm, Slots(gm.dynamiteSwitchManager, gm.dynamiteSwitchManagerList, gm.dynamiteSwitchNum,
+                                  G::DYNAMITE_SWITCH_ID_BASE, gm.dynamiteSwitchTemplate, TYPE::DYNAMITE_SWITCH,
+                                  Util::UpdateMapPassMB_Object, true), p, cx, cy);
+    case CellKind::Dynamite:
+      return MakeListed(gm, Slots(gm.dynamiteManager, gm.dynamiteManagerList, gm.dynamiteNum, G::DYNAMITE_ID_BASE,
+                                  gm.dynamiteTemplate, TYPE::DYNAMITE, Util::UpdateMapPassMB_Object, true), p, cx, cy);
+    case CellKind::AttentionVmove:
+      return MakeListed(gm, Slots(gm.attentionVmoveManager, gm.attentionVmoveManagerList, gm.attentionVmoveNum,
+                                  G::ATTENTION_V_MOVE_ID_BASE, gm.attentionVmoveTemplate, TYPE::ATTENTION_V_MOVE,
+                                  nullptr, false), p, cx, cy);
+    case CellKind::HolySword:
+      return MakeListed(gm, Slots(gm.holySwordManager, gm.holySwordManagerList, gm.holySwordNum,
+                                  G::HOLY_SWORD_ID_BASE, gm.holySwordTemplate, TYPE::HOLY_SWORD,
+                                  Util::UpdateMapPassMB_BObj, true), p, cx, cy);
+    case CellKind::HolySwordPedestal:
+      return MakeListed(gm, Slots(gm.holySwordPedestalManager, gm.holySwordPedestalManagerList,
+                                  gm.holySwordPedestalNum, G::HOLY_SWORD_PEDESTAL_ID_BASE,
+                                  gm.holySwordPedestalTemplate, TYPE::HOLY_SWORD_PEDESTAL, Util::UpdateMapPassMB_Fix,
+                                  false), p, cx, cy);
+    case CellKind::TreasureBox:
+      return MakeListed(gm, Slots(gm.treasureBoxManager, gm.treasureBoxManagerList, gm.treasureBoxNum,
+                                  G::TREASURE_BOX_ID_BASE, gm.treasureBoxTemplate, TYPE::TREASURE_BOX,
+                                  Util::UpdateMapPassMB_BObj, true), p, cx, cy);
     case CellKind::Goal:
       MakeGoal(gm, p, cx, cy);
       return true;

@@ -29,6 +29,7 @@ inline constexpr const char* SOUND = "ui.sound";    // 0 sound on (press to mute
 inline constexpr const char* SETTING = "ui.setting";  // 0: the settings gear
 inline constexpr const char* CLOSE = "ui.close";      // 0: a close cross
 inline constexpr const char* SLIDER = "ui.slider";    // 0 background, 1 fill
+inline constexpr const char* SLIDER_HANDLE = "ui.sliderHandle";  // 0
 
 inline constexpr const char* CREDIT = "title.credit";  // 0: the credits page
 // Credit headers: 0 Japanese, 1 English.

@@ -5,7 +5,6 @@
 #include "engine/services.hpp"
 #include "front/front_images.hpp"
 #include "front/layout_kit.hpp"
-#include "front/slider_fill.hpp"
 #include "front/title_manager.hpp"
 #include "front/title_screen_layout.hpp"
 
@@ -17,6 +16,8 @@ constexpr eng::Color SHADE = {20, 12, 8, 170};
 constexpr float DIALOG_FONT_SIZE = 16.0f;
 constexpr float SLIDER_WIDTH = 210.0f;
 constexpr float SLIDER_HEIGHT = 26.0f;
+// Wider than the bar is tall, so that a thumb finds it.
+constexpr float HANDLE_SIZE = 36.0f;
 
 eng::GameObject& MakeDialog(eng::World& world, const char* name, int32_t order, const eng::Rect& panel) {
   eng::GameObject& canvas = eng::MakeCanvas(world, name, order);
@@ -47,9 +48,9 @@ struct VolumeRow {
 VolumeRow MakeVolumeRow(eng::GameObject& canvas, const std::string& name, const char* images, float y) {
   eng::Assets& assets = eng::services().assets;
   VolumeRow row{};
-  row.button = &eng::MakeButton(canvas, "Button" + name, {-258.0f, y, 52.0f, 52.0f}, assets.Image(images, 0));
-  row.buttonMute = &eng::MakeButton(canvas, "Button" + name + "Mute", {-258.0f, y, 52.0f, 52.0f}, assets.Image(images, 1));
-  eng::GameObject& slider = eng::MakeElement(canvas, "Slider" + name, {-110.0f, y, SLIDER_WIDTH, SLIDER_HEIGHT});
+  row.button = &eng::MakeButton(canvas, "Button" + name, {-240.0f, y, 52.0f, 52.0f}, assets.Image(images, 0));
+  row.buttonMute = &eng::MakeButton(canvas, "Button" + name + "Mute", {-240.0f, y, 52.0f, 52.0f}, assets.Image(images, 1));
+  eng::GameObject& slider = eng::MakeElement(canvas, "Slider" + name, {-102.0f, y, SLIDER_WIDTH, SLIDER_HEIGHT});
   row.slider = &slider.AddComponent<eng::UISlider>();
   eng::GameObject& background = eng::MakeImage(slider, "Slider" + name + "Background",
                                                {0.0f, 0.0f, SLIDER_WIDTH, SLIDER_HEIGHT}, assets.Image(images::SLIDER, 0));
@@ -58,27 +59,31 @@ VolumeRow MakeVolumeRow(eng::GameObject& canvas, const std::string& name, const 
                                          assets.Image(images::SLIDER, 1));
   fill.GetComponent<eng::UIElement>()->raycastTarget = false;
   row.fill = fill.GetComponent<eng::UIImage>();
-  auto& fit = fill.AddComponent<SliderFill>();
-  fit.slider = eng::Handle<eng::UISlider>(row.slider);
-  fit.fullWidth = SLIDER_WIDTH;
+  eng::GameObject& handle = eng::MakeImage(slider, "Slider" + name + "Handle", {0.0f, 0.0f, HANDLE_SIZE, HANDLE_SIZE},
+                                           assets.Image(images::SLIDER_HANDLE, 0));
+  handle.GetComponent<eng::UIElement>()->raycastTarget = false;
+  row.slider->fillRect = eng::Handle<eng::GameObject>(&fill);
+  row.slider->handleRect = eng::Handle<eng::GameObject>(&handle);
   return row;
 }
 
 }  // namespace
 
+// Every control stands inside the panel's paper (x -276 to 276, y -139 to 146 once the panel
+// image is stretched to the panel), clear of its frame and of the close button on its corner.
 void BuildSettingPanel(eng::World& world, TitleManager& tm) {
   eng::GameObject& canvas = MakeDialog(world, "CanvasSetting", 20, {0.0f, 0.0f, 610.0f, 340.0f});
   tm.canvasSetting = eng::Handle<eng::GameObject>(&canvas);
   eng::Handle<TitleManager> handle(&tm);
 
-  eng::GameObject& english = MakeLabelButton(canvas, "ButtonEnglish", {-210.0f, 118.0f, 120.0f, 48.0f}, "English");
+  eng::GameObject& english = MakeLabelButton(canvas, "ButtonEnglish", {-206.0f, 112.0f, 116.0f, 44.0f}, "English");
   OnClick(english, Call(tm, &TitleManager::PushButtonEnglish));
   tm.imageButtonEnglish = eng::Handle<eng::UIImage>(english.GetComponent<eng::UIImage>());
-  eng::GameObject& japanese = MakeLabelButton(canvas, "ButtonJapanese", {-80.0f, 118.0f, 120.0f, 48.0f}, "日本語");
+  eng::GameObject& japanese = MakeLabelButton(canvas, "ButtonJapanese", {-84.0f, 112.0f, 116.0f, 44.0f}, "日本語");
   OnClick(japanese, Call(tm, &TitleManager::PushButtonJapanese));
   tm.imageButtonJapanese = eng::Handle<eng::UIImage>(japanese.GetComponent<eng::UIImage>());
 
-  const VolumeRow music = MakeVolumeRow(canvas, "Music", images::MUSIC, 54.0f);
+  const VolumeRow music = MakeVolumeRow(canvas, "Music", images::MUSIC, 56.0f);
   OnClick(*music.button, Call(tm, &TitleManager::PushButtonMusic));
   OnClick(*music.buttonMute, Call(tm, &TitleManager::PushButtonMusicMute));
   music.slider->onValueChanged = [handle](float v) {
@@ -91,7 +96,7 @@ void BuildSettingPanel(eng::World& world, TitleManager& tm) {
   tm.sliderMusicImageBackground = eng::Handle<eng::UIImage>(music.background);
   tm.sliderMusicImageFill = eng::Handle<eng::UIImage>(music.fill);
 
-  const VolumeRow sound = MakeVolumeRow(canvas, "Sound", images::SOUND, -8.0f);
+  const VolumeRow sound = MakeVolumeRow(canvas, "Sound", images::SOUND, 0.0f);
   OnClick(*sound.button, Call(tm, &TitleManager::PushButtonSound));
   OnClick(*sound.buttonMute, Call(tm, &TitleManager::PushButtonSoundMute));
   sound.slider->onValueChanged = [handle](float v) {
@@ -104,23 +109,23 @@ void BuildSettingPanel(eng::World& world, TitleManager& tm) {
   tm.sliderSoundImageBackground = eng::Handle<eng::UIImage>(sound.background);
   tm.sliderSoundImageFill = eng::Handle<eng::UIImage>(sound.fill);
 
-  eng::GameObject& credit = MakeLabelButton(canvas, "ButtonCredit", {-150.0f, -70.0f, 240.0f, 46.0f}, "");
+  eng::GameObject& credit = MakeLabelButton(canvas, "ButtonCredit", {-146.0f, -56.0f, 240.0f, 44.0f}, "");
   OnClick(credit, Call(tm, &TitleManager::PushCredit));
   tm.textCredit = Label(credit);
-  eng::GameObject& clearData = MakeLabelButton(canvas, "ButtonClearData", {-150.0f, -122.0f, 240.0f, 46.0f}, "");
+  eng::GameObject& clearData = MakeLabelButton(canvas, "ButtonClearData", {-146.0f, -106.0f, 240.0f, 44.0f}, "");
   OnClick(clearData, Call(tm, &TitleManager::PushClearData));
   tm.textClearData = Label(clearData);
 
-  eng::GameObject& privacy = MakeLabelButton(canvas, "ButtonPrivacyPolicy", {150.0f, 88.0f, 250.0f, 48.0f}, "");
+  eng::GameObject& privacy = MakeLabelButton(canvas, "ButtonPrivacyPolicy", {146.0f, 88.0f, 240.0f, 44.0f}, "");
   OnClick(privacy, Call(tm, &TitleManager::PushButtonPrivacyPolicy));
   tm.textPrivacyPolicy = Label(privacy);
-  eng::GameObject& twitter = MakeLabelButton(canvas, "ButtonTwitter", {150.0f, 30.0f, 250.0f, 48.0f}, "");
+  eng::GameObject& twitter = MakeLabelButton(canvas, "ButtonTwitter", {146.0f, 34.0f, 240.0f, 44.0f}, "");
   OnClick(twitter, Call(tm, &TitleManager::PushButtonTwitter));
   tm.textTwitter = Label(twitter);
-  eng::GameObject& review = MakeLabelButton(canvas, "ButtonReview", {150.0f, -28.0f, 250.0f, 48.0f}, "");
+  eng::GameObject& review = MakeLabelButton(canvas, "ButtonReview", {146.0f, -20.0f, 240.0f, 44.0f}, "");
   OnClick(review, Call(tm, &TitleManager::PushButtonReview));
   tm.textReview = Label(review);
-  eng::GameObject& other = MakeLabelButton(canvas, "ButtonOtherGames", {150.0f, -86.0f, 250.0f, 48.0f}, "");
+  eng::GameObject& other = MakeLabelButton(canvas, "ButtonOtherGames", {146.0f, -74.0f, 240.0f, 44.0f}, "");
   OnClick(other, Call(tm, &TitleManager::PushButtonOtherGames));
   tm.textOtherGames = Label(other);
 

@@ -4,4 +4,6 @@
 
 #include "world/kinds/collapse_floor_manager.hpp"
 
+// The floor's step; `listIndex` is its place in the list, which the stage walks from the end
+// because the step can remove the floor.
 void CollapseFloorCalc(CollapseFloorManager& floor, int32_t listIndex);

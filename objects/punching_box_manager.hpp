@@ -1,8 +1,10 @@
 #pragma once
-// Punching boxes: a punch sets them throwing an arm that grows and shrinks one unit a frame.
+// Punching boxes: a punch sets them throwing an arm that grows and shrinks one unit a step.
 #include "world/kinds/player_manager.hpp"
 #include "world/kinds/punching_box_manager.hpp"
 
+// The box's frame in the stage's ordered step: its punch, then its fall. Arms do nothing of
+// their own; their box moves them.
 void PunchingBoxCalc(PunchingBoxManager& box);
 
 // What the player's attacks do to the kind.

@@ -116,6 +116,8 @@ void PlayerManager::TransformBoxHitProcess(ManagerBase* mb, ManagerBase* root) {
 
 void PlayerManager::TransformBoxJackHammerHitProcess(ManagerBase* mb, ManagerBase* root, STATE attackState,
                                                      float attackPower) {
+  // A row holding two arms of one box: the first may already have broken box and arms.
+  if (mb->gameObject().destroyPending() || root->gameObject().destroyPending()) return;
   SoundManager::Play(Se().hitIronSE);
   // The root takes the damage whichever part was hit.
   AttackJackHammerProcess(root, attackState, attackPower);

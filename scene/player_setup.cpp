@@ -7,6 +7,7 @@
 #include "scene/effects/add_jack_hammer_effect_manager.hpp"
 #include "scene/effects/break_make_box_effect_manager.hpp"
 #include "scene/effects/coffee_steam_manager.hpp"
+#include "scene/effects/get_holy_sword_effect_manager.hpp"
 #include "scene/effects/jack_hammer_dig_effect_manager.hpp"
 #include "scene/effects/jack_hammer_hit_effect_manager.hpp"
 #include "scene/effects/jump_smoke_effect_manager.hpp"
@@ -104,10 +105,7 @@ void DefinePlayerTemplates(eng::Templates& templates) {
                                            [](AddJackHammerEffectManager& e, const std::string& stem) {
                                              e.spriteJackHammerIcon = Set(stem, "spriteJackHammerIcon")[0];
                                            });
-  // The sword's effect comes with winning the sword.
-  if (templates.Find("getHolySwordEffectTemplate") == nullptr)
-    templates.Define("getHolySwordEffectTemplate",
-                     [](eng::GameObject& o) { o.AddComponent<eng::SpriteRenderer>().SetLayer(EFFECT_LAYER); });
+  DefineEffect<GetHolySwordEffectManager>(templates, "getHolySwordEffect");
 }
 
 void SetUpPlayer(eng::World& world) { DefinePlayerTemplates(world.templates()); }

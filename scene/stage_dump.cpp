@@ -9,6 +9,7 @@
 #include "world/durability_bar_manager.hpp"
 #include "world/durability_gauge_manager.hpp"
 #include "world/game_manager.hpp"
+#include "world/kinds/treasure_item_manager.hpp"
 #include "world/mask_manager.hpp"
 
 namespace scene {
@@ -61,6 +62,7 @@ void WriteObjects(eng::JsonWriter& j, const GameManager& gm) {
   if (gm.goalManager != nullptr) {
     j.BeginObject();
     WriteRecord(j, *gm.goalManager);
+    gm.goalManager->DumpState(j);
     j.EndObject();
   } else {
     j.Null();
@@ -79,6 +81,8 @@ void WritePlayer(eng::JsonWriter& j, const GameManager& gm) {
   WriteRecord(j, *p);
   j.Field("addPower", p->addPower);
   j.Field("moveX", p->moveX);
+  j.Field("getHolySwordCount", p->getHolySwordCount);
+  j.Field("adjustGetHolySwordPosition", p->adjustGetHolySwordPosition);
   j.EndObject();
 }
 
@@ -113,6 +117,20 @@ void WriteMasks(eng::JsonWriter& j, const GameManager& gm) {
     }
     j.Field("x", mask->gameObject().transform.x);
     j.Field("y", mask->gameObject().transform.y);
+    j.EndObject();
+  }
+  j.EndArray();
+}
+
+// The treasure item belongs to no list: it is found among the world's objects.
+void WriteTreasureItems(eng::JsonWriter& j, eng::World& world) {
+  j.Key("treasureItems").BeginArray();
+  for (const auto& o : world.objects()) {
+    const TreasureItemManager* item = o->GetComponent<TreasureItemManager>();
+    if (item == nullptr || !Live(*o)) continue;
+    j.BeginObject();
+    WriteRecord(j, *item);
+    item->DumpState(j);
     j.EndObject();
   }
   j.EndArray();
@@ -168,6 +186,7 @@ void DumpStage(eng::JsonWriter& j, eng::World& world) {
   WriteObjects(j, *gm);
   WritePlayer(j, *gm);
   WriteMasks(j, *gm);
+  WriteTreasureItems(j, world);
   WriteEffects(j, world);
 }
 

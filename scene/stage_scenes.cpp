@@ -2,6 +2,18 @@
 
 #include "engine/audio.hpp"
 #include "world/object_templates.hpp"
+#include "objects/multi_switch_door_light_effect_manager.hpp"
+#include "objects/laser_big_battery_manager.hpp"
+#include "objects/laser_little_battery_manager.hpp"
+#include "objects/key_box_manager.hpp"
+#include "objects/dynamite_manager.hpp"
+#include "objects/transform_box_manager.hpp"
+#include "objects/stage_item_manager.hpp"
+#include "objects/attention_vmove_manager.hpp"
+#include "objects/goal_manager.hpp"
+#include "objects/holy_sword_manager.hpp"
+#include "objects/treasure_box_manager.hpp"
+#include "scene/all_stage_clear_manager.hpp"
 #include "scene/effects/add_jack_hammer_effect_manager.hpp"
 #include "scene/background_manager.hpp"
 #include "scene/camera_manager.hpp"
@@ -32,6 +44,18 @@ void MakeSceneServices(eng::World& world) {
 
 GameManager& BuildStageScene(eng::World& world, bool finalStage, const StageSceneOptions& options) {
   MakeSceneServices(world);
+  // Effects of the kinds in objects/ first: the table below fills in only what is missing.
+  DefineMultiSwitchDoorTemplates(world.templates());
+  DefineLaserLittleTemplates(world.templates());
+  DefineStageItemTemplates(world.templates());
+  DefineKeyBoxTemplates(world.templates());
+  DefineTransformBoxTemplates(world.templates());
+  DefineDynamiteTemplates(world.templates());
+  DefineLaserBigTemplates(world.templates());
+  DefineAttentionVmoveTemplates(world.templates());
+  DefineHolySwordTemplates(world.templates());
+  DefineTreasureTemplates(world.templates());
+  DefineGoalTemplates(world.templates());
   DefineObjectTemplates(world.templates());
   SetUpPlayer(world);
 
@@ -50,6 +74,8 @@ GameManager& BuildStageScene(eng::World& world, bool finalStage, const StageScen
   obj.AddComponent<StageSceneDriver>(options);
 
   if (finalStage) world.Create("MainCamera").AddComponent<MainCameraManager>().gm = &gm;
+  // The bonus stage's layout alone holds the battery spawner.
+  if (!finalStage && GameManager::stageNo == STAGE_BONUS) MakeBonusBatterySpawner(world, gm);
   return gm;
 }
 
@@ -140,6 +166,9 @@ void StageSceneDriver::OpenWindow(Window window) {
   if (gm == nullptr) return;
   eng::GameObject* canvas = window == Window::GET_HOLY_SWORD ? gm->canvasGetHolySword : gm->canvasGetTreasureItem;
   if (canvas != nullptr) canvas->SetActive(true);
+  // The window counts its own frames through the pause, and alone ends it.
+  gm->ClearInputFlags();
+  if (gm->canvasUI != nullptr) gm->canvasUI->SetActive(false);
   GameManager::pause = true;
 }
 

@@ -6,6 +6,9 @@
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui_build.hpp"
+#include "objects/attention_vmove_manager.hpp"
+#include "scene/acquisition_windows.hpp"
+#include "scene/all_stage_clear_end_manager.hpp"
 #include "scene/stage_keys.hpp"
 #include "scene/ui_helpers.hpp"
 #include "scene/wait_windows.hpp"
@@ -15,14 +18,21 @@ namespace scene {
 
 namespace {
 
-constexpr eng::Color PANEL_COLOR = {250, 240, 225, 235};
-constexpr eng::Color WINDOW_COLOR = {255, 250, 240, 245};
+// Windows hide the stage behind them; only the advert veil lets it show through.
+constexpr eng::Color PANEL_COLOR = {250, 240, 225, 255};
+constexpr eng::Color WINDOW_COLOR = {255, 250, 240, 255};
 constexpr eng::Color BUTTON_COLOR = {255, 255, 255, 255};
 constexpr eng::Color PLAY_BUTTON_COLOR = {255, 255, 255, 200};
 constexpr float PLAY_BUTTON_SIZE = 76.0f;
 constexpr float PLAY_ROW_Y = -132.0f;
 constexpr float CAPTION_SIZE = 13.0f;
 constexpr float TITLE_SIZE = 22.0f;
+// Taller than the bar, so that a thumb finds it.
+constexpr float SLIDER_HANDLE_SIZE = 30.0f;
+constexpr eng::Color ACQUISITION_SHADE = {30, 16, 40, 140};
+// The all-clear sign's arrow, beside its right edge.
+constexpr float ALL_CLEAR_ARROW_X = 200.0f;
+constexpr float ALL_CLEAR_ARROW_Y = -40.0f;
 
 // Second-half and final-stage pictures of the make-box and jackhammer buttons.
 constexpr int IMAGE_SECOND_HALF = 1;
@@ -134,8 +144,13 @@ VolumeControls MakeVolumeControls(eng::GameObject& panel, const std::string& kin
   c.background = &eng::MakeImage(slider, "slider" + kind + "ImageBackground", {0, 0, 150, 18},
                                  Ui("slider" + kind + "ImageBackground"));
   c.fill = &eng::MakeImage(slider, "slider" + kind + "ImageFill", {0, 0, 150, 18}, Ui("slider" + kind + "ImageFill"));
+  eng::GameObject& handle = eng::MakeImage(slider, "slider" + kind + "Handle", {0, 0, SLIDER_HANDLE_SIZE, SLIDER_HANDLE_SIZE},
+                                           Ui("sliderHandle"));
   c.background->GetComponent<eng::UIElement>()->raycastTarget = false;
   c.fill->GetComponent<eng::UIElement>()->raycastTarget = false;
+  handle.GetComponent<eng::UIElement>()->raycastTarget = false;
+  s.fillRect = eng::Handle<eng::GameObject>(c.fill);
+  s.handleRect = eng::Handle<eng::GameObject>(&handle);
   return c;
 }
 
@@ -148,18 +163,38 @@ struct OptionPanel {
   eng::GameObject* now;
 };
 
+constexpr float OPTION_CAPTION_SIZE = 12.0f;
+constexpr float OPTION_STATE_SIZE = 10.0f;  // "OFF" fits between the brackets with room to spare
+constexpr float OPTION_CAPTION_X = -39.0f;
+// On the second of the caption's two lines (a line is 1.45 of the font size).
+constexpr float OPTION_STATE_Y = -9.0f;
+// The state text stands on the caption's two ideographic blanks. The Japanese line is all
+// full-width glyphs, so their centre lies a whole number of half sizes right of the caption's
+// centre; English moves the text left at set-up by a little more than its line needs, and a lean
+// to the right splits the difference between the two languages.
+constexpr float OPTION_STATE_LEAN = 1.0f;
+constexpr float OPTION_FILTER_BLANKS = 3.0f;    // half sizes: "（現在：　　）"
+constexpr float OPTION_DYNAMITE_BLANKS = 7.0f;  // "簡易表示（現在：　　）"
+constexpr float OPTION_BUTTON_WIDTH = 36.0f;
+constexpr float OPTION_BUTTON_HEIGHT = 32.0f;
+constexpr float OPTION_BUTTON_TEXT_SIZE = 12.0f;
+
 OptionPanel MakeOptionPanel(eng::GameObject& parent, const std::string& panelName, const std::string& buttonName,
-                            const std::string& textName, float y, std::function<void()> on,
+                            const std::string& textName, float y, float blanks, std::function<void()> on,
                             std::function<void()> off) {
   OptionPanel p{};
-  p.panel = &eng::MakeImage(parent, panelName, {-110, y, 200, 44}, Ui("panelOption"), PANEL_COLOR);
+  p.panel = &eng::MakeImage(parent, panelName, {-106, y, 216, 44}, Ui("panelOption"), PANEL_COLOR);
   p.panel->GetComponent<eng::UIElement>()->raycastTarget = false;
-  p.caption = &Caption(*p.panel, textName, {-30, 0, 140, 40}, "");
-  p.now = &Caption(*p.panel, textName + "Now", {-14, -8, 40, 16}, "");
-  p.on = &Button(*p.panel, buttonName + "On", {62, 0, 34, 30}, std::move(on));
-  Caption(*p.on, buttonName + "OnText", {0, 0, 34, 30}, "ON", 11);
-  p.off = &Button(*p.panel, buttonName + "Off", {98, 0, 34, 30}, std::move(off));
-  Caption(*p.off, buttonName + "OffText", {0, 0, 34, 30}, "OFF", 11);
+  p.caption = &Caption(*p.panel, textName, {OPTION_CAPTION_X, 0, 134, 40}, "", OPTION_CAPTION_SIZE);
+  const float stateX = OPTION_CAPTION_X + blanks * OPTION_CAPTION_SIZE * 0.5f + OPTION_STATE_LEAN;
+  p.now = &Caption(*p.panel, textName + "Now", {stateX, OPTION_STATE_Y, 40, 16}, "", OPTION_STATE_SIZE);
+  const eng::Rect onRect{48, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT};
+  const eng::Rect offRect{86, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT};
+  p.on = &Button(*p.panel, buttonName + "On", onRect, std::move(on));
+  Caption(*p.on, buttonName + "OnText", {0, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT}, "ON", OPTION_BUTTON_TEXT_SIZE);
+  p.off = &Button(*p.panel, buttonName + "Off", offRect, std::move(off));
+  Caption(*p.off, buttonName + "OffText", {0, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT}, "OFF",
+          OPTION_BUTTON_TEXT_SIZE);
   return p;
 }
 
@@ -192,11 +227,12 @@ void BuildPausePanel(eng::World& world, GameManager& gm, bool finalStage) {
   gm.sliderSoundImageFill = sound.fill;
 
   OptionPanel filter = MakeOptionPanel(
-      panel, "panelModeFilter", "ButtonModeFilter", "textModeFilter", 62, [&gm] { gm.PushButtonModeFilterOn(); },
-      [&gm] { gm.PushButtonModeFilterOff(); });
+      panel, "panelModeFilter", "ButtonModeFilter", "textModeFilter", 62, OPTION_FILTER_BLANKS,
+      [&gm] { gm.PushButtonModeFilterOn(); }, [&gm] { gm.PushButtonModeFilterOff(); });
   OptionPanel dynamite = MakeOptionPanel(
       panel, "panelDynamiteDirectionSimplifiedDisplay", "ButtonDynamiteDirectionSimplifiedDisplay",
-      "textDynamiteDirectionSimplifiedDisplay", 14, [&gm] { gm.PushButtonDynamiteDirectionSimplifiedDisplayOn(); },
+      "textDynamiteDirectionSimplifiedDisplay", 14, OPTION_DYNAMITE_BLANKS,
+      [&gm] { gm.PushButtonDynamiteDirectionSimplifiedDisplayOn(); },
       [&gm] { gm.PushButtonDynamiteDirectionSimplifiedDisplayOff(); });
   gm.panelModeFilter = filter.panel;
   gm.ButtonModeFilterOn = filter.on;
@@ -296,12 +332,15 @@ void BuildRetryWait(eng::World& world, GameManager& gm) {
 }
 
 // Start windows close by their own button; the scene never hides them.
-void BuildStartWindows(eng::World& world, GameManager& gm) {
+void BuildStartWindows(eng::World& world, GameManager& gm, bool finalStage) {
   eng::GameObject& tutorial = Hidden(eng::MakeCanvas(world, "canvasTutorial", SORT_START_WINDOWS));
   gm.canvasTutorial = &tutorial;
-  eng::GameObject& picture = eng::MakeImage(tutorial, "imageTutorial", {0, 0, 560, 320}, Ui("canvasTutorial"));
+  // Its corner and close button stay clear of the pause button in the screen's corner.
+  eng::GameObject& picture = eng::MakeImage(tutorial, "imageTutorial", {0, 0, 504, 288}, Ui("canvasTutorial"));
   eng::GameObject* tutorialObj = &tutorial;
-  Button(picture, "buttonTutorialClose", {262, 142, 36, 36}, [tutorialObj] { tutorialObj->SetActive(false); });
+  Button(picture, "buttonTutorialClose", {230, 122, 40, 40}, [tutorialObj] { tutorialObj->SetActive(false); });
+  // The final stage shows its all-clear in the map instead.
+  if (finalStage) return;
 
   eng::GameObject& allClear = Hidden(eng::MakeCanvas(world, "canvasAllClear", SORT_START_WINDOWS));
   gm.canvasAllClear = &allClear;
@@ -310,11 +349,61 @@ void BuildStartWindows(eng::World& world, GameManager& gm) {
   Button(allClearPicture, "buttonAllClearClose", {262, 142, 36, 36}, [allClearObj] { allClearObj->SetActive(false); });
 }
 
+// The final stage's all-clear screen is a sign in the map, below the return beam's floor,
+// that sinks into place once the treasure window closes; an arrow beside it bobs towards the
+// way back.
+void BuildAllClearSign(eng::World& world, GameManager& gm) {
+  eng::GameObject& sign = world.Create("canvasAllClear");
+  eng::SpriteRenderer& sprite = sign.AddComponent<eng::SpriteRenderer>();
+  sprite.SetLayer("BehindObject");
+  sprite.sortingOrder = 20;
+  sprite.sprite = eng::services().assets.Image("allStageClearEnd.sprites", 0);
+  sign.AddComponent<AllStageClearEndManager>();
+  eng::GameObject& arrow = MakeAttentionHmove(world, 0.0f, 0.0f, &sign);
+  arrow.transform.x = ALL_CLEAR_ARROW_X;
+  arrow.transform.y = ALL_CLEAR_ARROW_Y;
+  sign.SetActive(false);
+  gm.canvasAllClear = &sign;
+}
+
+// An acquisition window: a dimmed screen, a gold-framed panel, the prize's picture on the
+// left and its caption on the right. Hidden until the prize is taken.
+eng::GameObject& AcquisitionWindow(eng::World& world, const std::string& name, const std::string& picture,
+                                   eng::GameObject*& field) {
+  eng::GameObject& canvas = Hidden(eng::MakeCanvas(world, name, SORT_HINT_WINDOWS));
+  field = &canvas;
+  eng::MakeImage(canvas, name + "Shade", {0, 0, 640, 360}, eng::NO_IMAGE, ACQUISITION_SHADE)
+      .GetComponent<eng::UIElement>()
+      ->raycastTarget = false;
+  eng::GameObject& panel = eng::MakeImage(canvas, name + "Panel", {0, 0, 460, 250}, Ui("panelAcquisition"));
+  eng::GameObject& image = eng::MakeImage(panel, picture, {-140, 6, 150, 190}, Ui(picture));
+  image.GetComponent<eng::UIElement>()->raycastTarget = false;
+  return panel;
+}
+
 void BuildAcquisitionWindows(eng::World& world, GameManager& gm) {
-  eng::GameObject& sword = Window(world, "canvasGetHolySword", SORT_HINT_WINDOWS, gm.canvasGetHolySword);
-  gm.TextGetHolySword = &Caption(sword, "TextGetHolySword", {0, 0, 400, 120}, "", 18);
-  eng::GameObject& treasure = Window(world, "canvasGetTreasureItem", SORT_HINT_WINDOWS, gm.canvasGetTreasureItem);
-  gm.TextGetTreasureItem = &Caption(treasure, "TextGetTreasureItem", {0, 0, 400, 120}, "", 18);
+  eng::GameObject& sword = AcquisitionWindow(world, "canvasGetHolySword", "imageGetHolySword", gm.canvasGetHolySword);
+  gm.TextGetHolySword = &Caption(sword, "TextGetHolySword", {84, 22, 260, 130}, "", 17);
+  auto& swordWindow = gm.canvasGetHolySword->AddComponent<CanvasGetHolySwordManager>();
+  swordWindow.gm = &gm;
+  // Offered from the second win on; the first one plays out whole.
+  swordWindow.enableButtonSkip = false;
+  eng::GameObject& skip = Hidden(Button(sword, "buttonSkip", {150, -86, 100, 40}, [&swordWindow] {
+    swordWindow.PushButtonSkip();
+  }));
+  swordWindow.buttonSkip = &skip;
+  swordWindow.image = &skip;
+
+  eng::GameObject& treasure =
+      AcquisitionWindow(world, "canvasGetTreasureItem", "imageGetTreasureItem", gm.canvasGetTreasureItem);
+  gm.TextGetTreasureItem = &Caption(treasure, "TextGetTreasureItem", {92, 22, 250, 130}, "", 18);
+  auto& treasureWindow = gm.canvasGetTreasureItem->AddComponent<CanvasGetTreasureItemManager>();
+  treasureWindow.gm = &gm;
+  eng::GameObject& tap = Hidden(Button(treasure, "buttonTap", {150, -86, 100, 40}, [&treasureWindow] {
+    treasureWindow.CloseWindow();
+  }));
+  treasureWindow.buttonTap = &tap;
+  treasureWindow.image = &tap;
 }
 
 void BuildFrontPicture(eng::World& world, GameManager& gm) {
@@ -338,8 +427,11 @@ void BuildStageScreen(eng::World& world, GameManager& gm, bool finalStage) {
   BuildClearWindows(world, gm);
   BuildHintWindows(world, gm);
   BuildRetryWait(world, gm);
-  BuildStartWindows(world, gm);
-  BuildAcquisitionWindows(world, gm);
+  BuildStartWindows(world, gm, finalStage);
+  if (finalStage) {
+    BuildAllClearSign(world, gm);
+    BuildAcquisitionWindows(world, gm);
+  }
   BuildFrontPicture(world, gm);
 }
 

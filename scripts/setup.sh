@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  fonts-vlgothic fontconfig libfontconfig-dev
+  fonts-mplus fontconfig libfontconfig-dev
   librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

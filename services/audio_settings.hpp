@@ -2,11 +2,15 @@
 // What the music and sound players share: a source's mute and volume kept in the preferences,
 // and the mute button pair and volume slider a scene hands over. Those controls die with their
 // scene, so they are held as handles and a missing one is skipped; so is a missing source.
+#include <cmath>
+
 #include "engine/object.hpp"
 #include "engine/services.hpp"
 #include "engine/ui.hpp"
 
 namespace svc {
+
+inline constexpr float DEFAULT_VOLUME = 1.0f;
 
 // Muted: only the unmute button shows and the slider is grey and fixed.
 void ShowMuteState(bool muted, const eng::Handle<eng::GameObject>& button,
@@ -35,7 +39,12 @@ void StoreMute(const char* key, const eng::Handle<Source>& source, bool muted) {
   if (Source* s = source.get()) s->SetMute(muted);
 }
 
-inline float StoredVolume(const char* key) { return eng::services().prefs.GetFloat(key, 1.0f); }
+// The stored volume; a NaN (a file edited by hand, say) would set no slider position and play
+// silent, so it reads as the default like a missing one.
+inline float StoredVolume(const char* key) {
+  const float v = eng::services().prefs.GetFloat(key, DEFAULT_VOLUME);
+  return std::isnan(v) ? DEFAULT_VOLUME : v;
+}
 
 template <class Source>
 void ShowVolume(float value, const eng::Handle<eng::UISlider>& slider, const eng::Handle<Source>& source) {

@@ -141,6 +141,11 @@ class ManagerBase : public eng::Component {
   void BreakObj(bool playSE);
   void FlyDebris(bool preload);
   bool PreloadDebris();
+  // A copy of a live object (a punching box's arm) starts without the original's parked pieces.
+  void ForgetPreloadedDebris() {
+    preloadDebrisList.clear();
+    finishPreload = false;
+  }
   void SetDurabilityBar(ManagerBase* mb, float displayPosY);
   void LiftCalc(bool mapPassClearForAirLift);
   void InitLaserPushSpeed();

@@ -11,7 +11,6 @@
 #include "world/durability_gauge_manager.hpp"
 #include "world/landing_box_effect_manager.hpp"
 #include "world/mask_manager.hpp"
-#include "world/kinds/treasure_item_manager.hpp"
 #include "world/game_manager.hpp"
 #include "world/kinds/goal_manager.hpp"
 #include "world/kinds/player_manager.hpp"
@@ -78,25 +77,125 @@ void DefineFloatFloor(eng::GameObject& o) {
   s.spritesEdge = Set("floatFloor", "spritesEdge");
 }
 
-void DefineGoal(eng::GameObject& o) {
-  GoalManager& goal = AddRecord<GoalManager>(o, "goal", "BehindObject");
-  // The bonus stage's goal keeps this; a normal goal takes the stage colour.
-  goal.subType = ManagerBase::SUB_TYPE::GOAL_NORMAL;
-  GoalManager& s = goal;
-  s.spritesNextSecondStage = Set("goal", "spritesNextSecondStage");
-  s.spritesNextEndStage = Set("goal", "spritesNextEndStage");
+// Switches and doors draw only inside their masks: a switch sinks into its block, a door
+// slides up into its own top edge.
+eng::SpriteRenderer& MaskedSprite(eng::GameObject& o) {
+  eng::SpriteRenderer& s = *o.GetComponent<eng::SpriteRenderer>();
+  s.maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+  return s;
 }
+
+eng::ClipId ClipIfAny(const char* name) {
+  return eng::services().assets.HasClip(name) ? eng::services().assets.Clip(name) : eng::NO_CLIP;
+}
+
+void DefineMultiSwitch(eng::GameObject& o) {
+  MultiSwitchManager& s = AddRecord<MultiSwitchManager>(o, "multiSwitch", "Object");
+  MaskedSprite(o);
+  s.spritesDebrisRed = Set("multiSwitch", "spritesDebrisRed");
+  s.spritesDebrisBlue = Set("multiSwitch", "spritesDebrisBlue");
+  s.spritesDebrisGreen = Set("multiSwitch", "spritesDebrisGreen");
+  s.breakSE = ClipIfAny("breakObjSE");
+}
+
+void DefineMultiSwitchDoor(eng::GameObject& o) {
+  MultiSwitchDoorManager& s = AddRecord<MultiSwitchDoorManager>(o, "multiSwitchDoor", "Object");
+  MaskedSprite(o);
+  // Shut: the top edge 16 above its position, the travel 32 units.
+  s.HITSPACE_UP = 16.0f;
+  s.spritesDebrisSet = s.spritesDebris;
+}
+
+void DefineCollapseFloor(eng::GameObject& o) {
+  CollapseFloorManager& s = AddRecord<CollapseFloorManager>(o, "collapseFloor", "Object");
+  s.spritesMini = Set("collapseFloor", "spritesMini");
+  s.spritesDebrisMini = Set("collapseFloor", "spritesDebrisMini");
+}
+
+void DefineKeyBox(eng::GameObject& o) {
+  KeyBoxManager& s = AddRecord<KeyBoxManager>(o, "keyBox", "Object");
+  s.spritesDebrisYellow = Set("keyBox", "spritesDebrisYellow");
+  s.spritesDebrisRed = Set("keyBox", "spritesDebrisRed");
+}
+
+// Box and arms share the template; the arms take their images from `spritesTransform`.
+void DefineTransformBox(eng::GameObject& o) {
+  TransformBoxManager& s = AddRecord<TransformBoxManager>(o, "transformBox", "Object");
+  s.spritesTransform = Set("transformBox", "spritesTransform");
+  s.spritesDebrisRootOnly = Set("transformBox", "spritesDebrisRootOnly");
+  s.spritesDebrisRootAndSubTwo = Set("transformBox", "spritesDebrisRootAndSubTwo");
+  s.spritesDebrisSub = Set("transformBox", "spritesDebrisSub");
+}
+
+void DefineDynamite(eng::GameObject& o) {
+  DynamiteManager& s = AddRecord<DynamiteManager>(o, "dynamite", "Object");
+  s.spritesStart = Set("dynamite", "spritesStart");
+  s.spritesCountDown = Set("dynamite", "spritesCountDown");
+  s.spritesLight = Set("dynamite", "spritesLight");
+  s.HITSPACE_UP = 12.0f;
+  s.HITSPACE_LEFT = 8.0f;
+  s.HITSPACE_RIGHT = 8.0f;
+  s.spritesDebrisSet = s.spritesDebris;
+}
+
+void DefinePunchingBox(eng::GameObject& o) {
+  PunchingBoxManager& s = AddRecord<PunchingBoxManager>(o, "punchingBox", "Object");
+  s.spritesPunch = Set("punchingBox", "spritesPunch");
+  s.spritesPunchSub = Set("punchingBox", "spritesPunchSub");
+  s.spritesDebrisRoot = Set("punchingBox", "spritesDebrisRoot");
+  s.spritesDebrisPunch = Set("punchingBox", "spritesDebrisPunch");
+}
+
+// Laser batteries and beams. A beam's picture is one unit long and lies along its local
+// negative x axis from its origin, so that turning and stretching the object lays it out.
+void DefineLaserLittleBattery(eng::GameObject& o) {
+  LaserLittleBatteryManager& s = AddRecord<LaserLittleBatteryManager>(o, "laserLittleBattery", "Object");
+  o.GetComponent<eng::SpriteRenderer>()->sortingOrder = 10;
+  s.sprites2 = Set("laserLittleBattery", "sprites2");
+  s.spritesBreak = Set("laserLittleBattery", "spritesBreak");
+  s.spritesBreak2 = Set("laserLittleBattery", "spritesBreak2");
+  s.spritesDebris2 = Set("laserLittleBattery", "spritesDebris2");
+}
+
+void DefineLaserBigBattery(eng::GameObject& o) {
+  LaserBigBatteryManager& s = AddRecord<LaserBigBatteryManager>(o, "laserBigBattery", "Object");
+  o.GetComponent<eng::SpriteRenderer>()->sortingOrder = 10;
+  s.spritesCharge = Set("laserBigBattery", "spritesCharge");
+  s.weight = 999.0f;
+}
+
+eng::SpriteRenderer& BeamSprite(eng::GameObject& o) {
+  eng::SpriteRenderer& s = *o.GetComponent<eng::SpriteRenderer>();
+  s.pivotX = 1.0f;
+  return s;
+}
+
+void DefineLaserLittleBullet(eng::GameObject& o) {
+  AddRecord<LaserLittleBulletManager>(o, "laserLittleBullet", "Object");
+  BeamSprite(o).sortingOrder = 9;
+}
+
+// The beam itself shows nothing; its body, base and tip do.
+void DefineLaserBigBullet(eng::GameObject& o) {
+  AddRecord<LaserBigBulletManager>(o, "laserBigBullet", "Object");
+  o.transform.scaleX = 0.0f;
+}
+
+void DefineLaserBigBulletLaserMain(eng::GameObject& o) {
+  LaserBigBulletLaserMainManager& s = AddRecord<LaserBigBulletLaserMainManager>(o, "laserBigBulletLaserMain", "Object");
+  eng::SpriteRenderer& sprite = BeamSprite(o);
+  sprite.sortingOrder = 20;
+  sprite.maskInteraction = eng::MaskInteraction::VisibleOutsideMask;
+  s.spritesStartEnd = Set("laserBigBulletLaserMain", "spritesStartEnd");
+  sprite.sprite = s.spritesStartEnd[0];
+}
+
 
 
 // A kind's template: its record and sprite, its images from "<stem>.sprites".
 template <class Kind>
 TemplateBuilder Record(const std::string& stem, const char* layer = "Object") {
   return [stem, layer](eng::GameObject& o) { AddRecord<Kind>(o, stem, layer); };
-}
-
-// An effect whose behaviour comes with its kind: a sprite on the effect layer for now.
-TemplateBuilder EffectSprite() {
-  return [](eng::GameObject& o) { AddSprite(o, "Effect"); };
 }
 
 void DefineMask(eng::GameObject& o) {
@@ -130,38 +229,25 @@ void DefineObjectTemplates(eng::Templates& templates) {
       {"boxTemplate", DefineBox},
       {"trapTemplate", Record<TrapManager>("trap")},
       {"floatFloorTemplate", DefineFloatFloor},
-      {"multiSwitchTemplate", Record<MultiSwitchManager>("multiSwitch")},
-      {"multiSwitchDoorTemplate", Record<MultiSwitchDoorManager>("multiSwitchDoor")},
-      {"dirLeftFloorTemplate", Record<DirLeftFloorManager>("dirLeftFloor")},
-      {"dirRightFloorTemplate", Record<DirRightFloorManager>("dirRightFloor")},
-      {"collapseFloorTemplate", Record<CollapseFloorManager>("collapseFloor")},
+      {"multiSwitchTemplate", DefineMultiSwitch},
+      {"multiSwitchDoorTemplate", DefineMultiSwitchDoor},
+      {"dirLeftFloorTemplate", Record<DirLeftFloorManager>("dirLeftFloor", "BehindObject")},
+      {"dirRightFloorTemplate", Record<DirRightFloorManager>("dirRightFloor", "BehindObject")},
+      {"collapseFloorTemplate", DefineCollapseFloor},
       {"landingFloorTemplate", Record<LandingFloorManager>("landingFloor")},
-      {"laserLittleBatteryTemplate", Record<LaserLittleBatteryManager>("laserLittleBattery")},
-      {"laserBigBatteryTemplate", Record<LaserBigBatteryManager>("laserBigBattery")},
-      {"laserLittleBulletTemplate", Record<LaserLittleBulletManager>("laserLittleBullet")},
-      {"laserLittleHitEffectTemplate", EffectSprite()},
-      {"laserBigChargeEffectTemplate", EffectSprite()},
-      {"laserBigBulletTemplate", Record<LaserBigBulletManager>("laserBigBullet")},
-      {"laserBigBulletLaserMainTemplate", EffectSprite()},
-      {"laserBigBulletRootTemplate", EffectSprite()},
-      {"laserBigHitEffectTemplate", EffectSprite()},
+      {"laserLittleBatteryTemplate", DefineLaserLittleBattery},
+      {"laserBigBatteryTemplate", DefineLaserBigBattery},
+      {"laserLittleBulletTemplate", DefineLaserLittleBullet},
+      {"laserBigBulletTemplate", DefineLaserBigBullet},
+      {"laserBigBulletLaserMainTemplate", DefineLaserBigBulletLaserMain},
       {"stageItemTemplate", Record<StageItemManager>("stageItem")},
-      {"keyBoxTemplate", Record<KeyBoxManager>("keyBox")},
-      {"punchingBoxTemplate", Record<PunchingBoxManager>("punchingBox")},
-      {"transformBoxTemplate", Record<TransformBoxManager>("transformBox")},
+      {"keyBoxTemplate", DefineKeyBox},
+      {"punchingBoxTemplate", DefinePunchingBox},
+      {"transformBoxTemplate", DefineTransformBox},
       {"dynamiteSwitchTemplate", Record<DynamiteSwitchManager>("dynamiteSwitch")},
-      {"dynamiteTemplate", Record<DynamiteManager>("dynamite")},
-      {"attentionVmoveTemplate", Record<AttentionVmoveManager>("attentionVmove")},
-      {"holySwordTemplate", Record<HolySwordManager>("holySword")},
+      {"dynamiteTemplate", DefineDynamite},
       {"holySwordPedestalTemplate", Record<HolySwordPedestalManager>("holySwordPedestal")},
-      {"treasureBoxTemplate", Record<TreasureBoxManager>("treasureBox")},
-      {"treasureItemTemplate", Record<TreasureItemManager>("treasureItem")},
-      {"treasureShineTemplate", EffectSprite()},
-      {"goalTemplate", DefineGoal},
-      {"goalNextStageLightEffectTemplate",
-       [](eng::GameObject& o) { AddSprite(o, "Effect").sprite = Set("goalNextStageLightEffect", "sprites")[0]; }},
       {"playerTemplate", Record<PlayerManager>("player")},
-      {"breakMachineEffectTemplate", EffectSprite()},
       {"landingBoxEffectTemplate", DefineLandingBoxEffect},
       {"debrisTemplate",
        [](eng::GameObject& o) {
@@ -171,15 +257,6 @@ void DefineObjectTemplates(eng::Templates& templates) {
       {"durabilityBarTemplate", DefineDurabilityBar},
       {"durabilityGaugeTemplate", DefineDurabilityGauge},
       {"maskTemplate", DefineMask},
-      {"multiSwitchDoorLightEffectTemplate", EffectSprite()},
-      {"getItemEffectTemplate", EffectSprite()},
-      {"keyBoxUnLockEffectTemplate", EffectSprite()},
-      {"keyBoxUnLockSlashEffectTemplate", EffectSprite()},
-      {"transformBoxSmokeEffectTemplate", EffectSprite()},
-      {"dynamiteRangeEffectTemplate", EffectSprite()},
-      {"dynamiteLightEffectTemplate", EffectSprite()},
-      {"dynamiteExplosionEffectTemplate", EffectSprite()},
-      {"dynamiteSimpleCountNumTemplate", EffectSprite()},
   };
   for (const auto& [name, build] : table)
     if (templates.Find(name) == nullptr) templates.Define(name, build);

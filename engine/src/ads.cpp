@@ -32,6 +32,8 @@ struct AdState {
   bool showing = false;
   int showFramesLeft = 0;
   bool rewardBeforeClose = true;
+  bool closeBeforeReward = false;
+  bool released = false;  // destroyed by the game, running on (eventsAfterDestroy)
 };
 
 using Event = std::function<void(const AdCallbacks&)>;
@@ -44,6 +46,8 @@ struct LocalAds::Impl {
   MainThreadQueue& queue;
   const AdScript* script;  // the owner's live script
   std::vector<std::weak_ptr<AdState>> ads;
+  // Adverts the game released that run on (eventsAfterDestroy), held until they have finished.
+  std::vector<std::shared_ptr<AdState>> released;
 
   // Posts the events of one advert, in this order, each checking that the advert still lives
   // when it runs.
@@ -66,6 +70,9 @@ struct LocalAds::Impl {
   }
 
   void Tick() {
+    released.erase(std::remove_if(released.begin(), released.end(),
+                                  [](const std::shared_ptr<AdState>& ad) { return !ad->loading && !ad->showing; }),
+                   released.end());
     ads.erase(std::remove_if(ads.begin(), ads.end(), [](const std::weak_ptr<AdState>& w) { return w.expired(); }),
               ads.end());
     const auto snapshot = ads;
@@ -98,7 +105,7 @@ struct LocalAds::Impl {
     Event closed = [](const AdCallbacks& c) {
       if (c.onClosed) c.onClosed();
     };
-    if (ad->kind == AdKind::Interstitial) {
+    if (ad->kind == AdKind::Interstitial || ad->closeBeforeReward) {
       Raise(ad, {closed});
       return;
     }
@@ -123,7 +130,7 @@ class LocalAdvert final : public Advert {
 
   void Load() override {
     auto impl = impl_.lock();
-    if (!impl || !state_->alive) return;
+    if (!impl || !state_->alive || state_->released) return;
     if (state_->loading) return;  // one load at a time
     const AdScript& s = *impl->script;
     state_->loaded = false;
@@ -137,11 +144,11 @@ class LocalAdvert final : public Advert {
     if (s.loadDelayFrames <= 0) impl->FinishLoad(state_);
   }
 
-  bool IsLoaded() const override { return state_->alive && state_->loaded; }
+  bool IsLoaded() const override { return state_->alive && !state_->released && state_->loaded; }
 
   void Show() override {
     auto impl = impl_.lock();
-    if (!impl || !state_->alive) return;
+    if (!impl || !state_->alive || state_->released) return;
     const AdScript& s = *impl->script;
     if (state_->showing) return;
     if (!state_->loaded || s.failShow) {
@@ -156,12 +163,18 @@ class LocalAdvert final : public Advert {
     state_->showing = true;
     state_->showFramesLeft = std::max(1, s.showFrames);
     state_->rewardBeforeClose = s.rewardBeforeClose;
+    state_->closeBeforeReward = s.closeBeforeReward;
     impl->Raise(state_, {[](const AdCallbacks& c) {
                   if (c.onOpening) c.onOpening();
                 }});
   }
 
   void Destroy() override {
+    if (auto impl = impl_.lock(); impl && impl->script->eventsAfterDestroy && state_->alive) {
+      if ((state_->loading || state_->showing) && !state_->released) impl->released.push_back(state_);
+      state_->released = true;
+      return;
+    }
     state_->alive = false;
     state_->loading = false;
     state_->loaded = false;

@@ -4,36 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/json.hpp"
+
 namespace eng {
-
-namespace {
-
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char esc[8];
-          std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
-          out += esc;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-  return out;
-}
-
-}  // namespace
 
 LocalAnalytics::LocalAnalytics(std::string eventsFile) : file_(std::move(eventsFile)) {}
 
@@ -56,7 +29,7 @@ void LocalAnalytics::LogSelectContent(const std::string& contentType, const std:
   if (!file_.empty()) {
     char number[32];
     std::snprintf(number, sizeof number, "%" PRId64, value);
-    const std::string line = "{\"contentType\":" + JsonString(contentType) + ",\"itemId\":" + JsonString(itemId) +
+    const std::string line = "{\"contentType\":" + JsonEscape(contentType) + ",\"itemId\":" + JsonEscape(itemId) +
                              ",\"value\":" + number + "}\n";
     std::FILE* f = std::fopen(file_.c_str(), "a");
     if (f == nullptr) throw std::runtime_error("analytics: cannot open " + file_);
@@ -65,6 +38,16 @@ void LocalAnalytics::LogSelectContent(const std::string& contentType, const std:
     if (!ok || !closed) throw std::runtime_error("analytics: cannot write " + file_);
   }
   events_.push_back(AnalyticsEvent{contentType, itemId, value});
+}
+
+void LocalAnalytics::WaitForAnswers() {
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    workers.swap(workers_);
+  }
+  for (auto& t : workers)
+    if (t.joinable()) t.join();
 }
 
 std::vector<AnalyticsEvent> LocalAnalytics::events() const {

@@ -16,7 +16,7 @@ std::string StringOf(FcPattern* pattern, const char* object, int index) {
   return reinterpret_cast<const char*>(value);
 }
 
-// A font lists its family under several names ("VL Gothic", "VL ゴシック").
+// A font lists its family under several names ("M PLUS 1", "M PLUS 1 ExtraBold").
 bool HasFamily(FcPattern* font, const std::string& family) {
   for (int i = 0;; ++i) {
     const std::string name = StringOf(font, FC_FAMILY, i);
@@ -27,7 +27,7 @@ bool HasFamily(FcPattern* font, const std::string& family) {
 
 }  // namespace
 
-FontMatch FindFont(const std::string& family) {
+FontMatch FindFont(const std::string& family, int weight) {
   FontMatch found;
   // A configuration of our own, gone when done: fontconfig's shared one would live until exit.
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -36,6 +36,7 @@ FontMatch FindFont(const std::string& family) {
   FcLangSet* japanese = FcLangSetCreate();
   if (pattern != nullptr && japanese != nullptr) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
     FcPatternAddLangSet(pattern, FC_LANG, japanese);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -44,6 +45,7 @@ FontMatch FindFont(const std::string& family) {
     if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
       found.file = StringOf(match, FC_FILE, 0);
       found.family = HasFamily(match, family) ? family : StringOf(match, FC_FAMILY, 0);
+      if (FcPatternGetInteger(match, FC_WEIGHT, 0, &found.weight) != FcResultMatch) found.weight = 0;
       FcPatternDestroy(match);
     }
   }
@@ -55,10 +57,10 @@ FontMatch FindFont(const std::string& family) {
 
 std::string GameFontFile() {
   if (const char* env = std::getenv("KOBUSHI_FONT"); env != nullptr && env[0] != '\0') return env;
-  const FontMatch match = FindFont(GAME_FONT_FAMILY);
+  const FontMatch match = FindFont(GAME_FONT_FAMILY, GAME_FONT_WEIGHT);
   if (match.file.empty()) {
     LogError(std::string("text: fontconfig knows no font for \"") + GAME_FONT_FAMILY +
-             "\" (install fonts-vlgothic, or set KOBUSHI_FONT to a font file); texts are not drawn");
+             "\" (install fonts-mplus, or set KOBUSHI_FONT to a font file); texts are not drawn");
   } else if (match.family != GAME_FONT_FAMILY) {
     LogError(std::string("text: the font \"") + GAME_FONT_FAMILY + "\" is not installed, drawing texts in \"" +
              match.family + "\" (" + match.file + ")");

@@ -55,12 +55,7 @@ bool IsSelfOrAncestor(const GameObject* candidate, const GameObject* of) {
 void SlideTo(GameObject& o, float vx) {
   UISlider* slider = Enabled<UISlider>(o);
   if (slider == nullptr || !slider->interactable) return;
-  const UIElement* e = o.GetComponent<UIElement>();
-  if (e == nullptr) return;
-  const UIElement::Box box = e->DrawBox();
-  const float w = box.right - box.left;
-  const float t = w > 0.0f ? (vx - box.left) / w : 0.0f;
-  slider->SetValue(std::clamp(t, 0.0f, 1.0f));
+  slider->SetValue(slider->ValueAt(vx));
 }
 
 // The named element to tap: a shown one with an element box first.
@@ -99,10 +94,48 @@ void UISlider::SetValue(float v) {
   v = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
   if (v == value_) return;
   value_ = v;
+  Layout();
   if (onValueChanged) onValueChanged(value_);
 }
 
-void UISlider::SetValueWithoutNotify(float v) { value_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+void UISlider::SetValueWithoutNotify(float v) {
+  value_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+  Layout();
+}
+
+float UISlider::HandleWidth() const {
+  const GameObject* handle = handleRect.get();
+  const UIElement* e = handle != nullptr ? handle->GetComponent<UIElement>() : nullptr;
+  return e != nullptr ? std::max(e->width, 0.0f) : 0.0f;
+}
+
+float UISlider::ValueAt(float vx) const {
+  const UIElement* e = hasOwner() ? gameObject().GetComponent<UIElement>() : nullptr;
+  if (e == nullptr) return value_;
+  const UIElement::Box box = e->DrawBox();
+  const float inset = std::min(HandleWidth(), box.right - box.left) * 0.5f;
+  const float travel = box.right - box.left - 2.0f * inset;
+  // Compared before dividing, so that the ends come out as 0 and 1 and not as a rounding of them.
+  if (!(travel > 0.0f) || vx <= box.left + inset) return 0.0f;
+  if (vx >= box.right - inset) return 1.0f;
+  return std::clamp((vx - box.left - inset) / travel, 0.0f, 1.0f);
+}
+
+void UISlider::Layout() {
+  const UIElement* bar = hasOwner() ? gameObject().GetComponent<UIElement>() : nullptr;
+  if (bar == nullptr) return;
+  const float width = bar->width;
+  if (GameObject* fill = fillRect.get()) {
+    if (UIElement* e = fill->GetComponent<UIElement>()) {
+      e->width = width * value_;
+      fill->transform.x = (e->width - width) * 0.5f;
+    }
+  }
+  if (GameObject* handle = handleRect.get()) {
+    const float inset = std::min(HandleWidth(), width) * 0.5f;
+    handle->transform.x = -width * 0.5f + inset + (width - 2.0f * inset) * value_;
+  }
+}
 
 // ---------------- UISystem ----------------
 

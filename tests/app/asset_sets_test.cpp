@@ -36,6 +36,9 @@ TEST_F(BuiltAssets, SetsReachTheIndexesTheCodeUses) {
       {"title.logo", 6},                {"title.back", 3},                 {"title.front", 3},
       {"ui.buttonMakeBox", 3},          {"ui.buttonMakeBoxDesabled", 3},   {"ui.buttonJackHammer", 2},
       {"backGroundCloud.spritesNormal", 4}, {"backGroundCloud.spritesFilter", 4}, {"backGroundRock.sprites", 4},
+      {"laserLittleBattery.sprites", 1}, {"laserLittleBattery.sprites2", 1}, {"laserLittleBattery.spritesBreak", 3},
+      {"laserLittleBattery.spritesBreak2", 2}, {"laserBigBattery.sprites", 1}, {"laserBigChargeEffect.sprites", 5},
+      {"laserBigBulletLaserMain.spritesStartEnd", 2}, {"laserBigBulletRoot.spritesStartEnd", 2},
   };
   for (const Need& n : needs) {
     ASSERT_TRUE(services.assets.HasSet(n.set)) << n.set;

@@ -82,7 +82,7 @@ class RunnerStage {
     EXPECT_TRUE(ok_) << error;
     app::ScriptParse parsed = app::ParseInputScript(script);
     EXPECT_EQ(parsed.error, "");
-    player_.emplace(std::move(parsed.events));
+    player_.emplace(std::move(parsed));
     engine_.beforeStep = [this](uint64_t frame) { player_->Apply(engine_, frame); };
   }
 

@@ -1,11 +1,16 @@
-// Random play of stage 1 for tens of thousands of frames through the on-screen buttons, the
-// keyboard and the stage's windows. After every frame the registry must agree with
-// itself and with its six grids; the sanitizer build aborts on any memory fault on the way.
+// Random play of every designed stage (one with a committed solution) through the on-screen
+// buttons, the keyboard and the stage's windows, with several seeds. After every frame the
+// registry must agree with itself and with its six grids and the game must show a sign of life;
+// the sanitizer build aborts on any memory fault on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -32,13 +37,13 @@ using SUB_TYPE = ManagerBase::SUB_TYPE;
 using Faults = std::vector<std::string>;
 using LiveSet = std::unordered_set<const ManagerBase*>;
 
-constexpr uint32_t SEED = 20240611;
-constexpr int FRAMES = 30000;
 constexpr size_t MAX_FAULTS = 12;
 
-// A normal stage's grid reaches this far left of and above world 0.
-constexpr int GRID_OFFSET_X = 320;
-constexpr int GRID_OFFSET_Y = 270;
+// A normal stage's grid reaches this far left of and above world 0; the final stage's starts there.
+struct GridOffset {
+  int x, y;
+};
+GridOffset OffsetOf(const GameManager& gm) { return gm.stageEnd ? GridOffset{0, 0} : GridOffset{320, 270}; }
 // IDs the grids can hold: kinds below the goal range, goal 9800-9899, player 9900-9999.
 constexpr int32_t ID_LIMIT = GameManager::PLAYER_ID_BASE + 1;
 
@@ -129,13 +134,13 @@ struct CellRect {
   int row0, column0, row1, column1;
 };
 
-CellRect CellsOf(const ManagerBase& mb) {
+CellRect CellsOf(const ManagerBase& mb, GridOffset offset) {
   const float x = mb.posX();
   const float y = mb.posY();
-  return {-static_cast<int>(std::ceil(y + mb.HITSPACE_UP)) + GRID_OFFSET_Y,
-          static_cast<int>(std::floor(x - mb.HITSPACE_LEFT)) + GRID_OFFSET_X,
-          -static_cast<int>(std::ceil(y - mb.HITSPACE_DOWN + 1.0f)) + GRID_OFFSET_Y,
-          static_cast<int>(std::floor(x + mb.HITSPACE_RIGHT - 1.0f)) + GRID_OFFSET_X};
+  return {-static_cast<int>(std::ceil(y + mb.HITSPACE_UP)) + offset.y,
+          static_cast<int>(std::floor(x - mb.HITSPACE_LEFT)) + offset.x,
+          -static_cast<int>(std::ceil(y - mb.HITSPACE_DOWN + 1.0f)) + offset.y,
+          static_cast<int>(std::floor(x + mb.HITSPACE_RIGHT - 1.0f)) + offset.x};
 }
 
 Util::LayerSet LayersOf(TYPE type) {
@@ -147,6 +152,7 @@ Util::LayerSet LayersOf(TYPE type) {
 
 struct GridScan {
   int layer;
+  GridOffset offset;
   const std::vector<const ManagerBase*>& ids;
   const LiveSet& live;
   Faults& faults;
@@ -167,7 +173,7 @@ struct GridScan {
     if (live.count(mb) == 0) return ", a destroyed object";
     if (mb->ID != value) return " but the object there has ID " + std::to_string(mb->ID);
     if ((LayersOf(mb->type) & (1u << layer)) == 0) return ", an object of another layer";
-    const CellRect r = CellsOf(*mb);
+    const CellRect r = CellsOf(*mb, offset);
     if (row >= r.row0 && row <= r.row1 && column0 >= r.column0 && column1 <= r.column1) return "";
     std::ostringstream rect;
     rect << ", left outside its rectangle (" << r.row0 << ", " << r.column0 << ")-(" << r.row1 << ", " << r.column1
@@ -213,7 +219,7 @@ Faults CheckRegistry(GameManager& gm, const eng::World& world) {
       Report(faults, std::string(LAYER_NAMES[layer]) + " grid is missing");
       continue;
     }
-    GridScan{layer, ids, live, faults}.Scan(*grid);
+    GridScan{layer, OffsetOf(gm), ids, live, faults}.Scan(*grid);
   }
   return faults;
 }
@@ -247,6 +253,8 @@ const std::vector<Window>& Windows() {
       {"canvasRetryWait", 20, {"buttonRetryWait"}},
       {"canvasPauseHide", 30, {"buttonPauseHideClose"}},
       {"canvasClearHide", 30, {"buttonClearHideClose"}},
+      {"canvasGetHolySword", 30, {"buttonSkip", "buttonTap"}},
+      {"canvasGetTreasureItem", 30, {"buttonSkip", "buttonTap"}},
       {"canvasClear", 45, {"buttonClearNext", "buttonClearMenu", "buttonClearHide", "buttonClearHide"}},
       {"canvasPause",
        30,
@@ -260,28 +268,35 @@ const std::vector<Window>& Windows() {
 }
 
 struct SoakStats {
-  int stageFrames = 0;
+  uint64_t stageFrames = 0;
   int stageLoads = 0;
 };
 
+// A stage with a committed solution, which the soak plays between its random presses.
+struct SoakStage {
+  int stage;
+  std::string solution;
+};
+
+std::string SceneOf(int stage) { return stage == 21 ? "StageEndScene" : "GameMainScene"; }
+
 // Mostly random presses; every few stage loads the committed solution plays instead, so the
-// clear and its window are soaked too.
+// clear and its windows are soaked too.
 class RandomPlayer {
  public:
-  RandomPlayer(eng::Engine& engine, uint32_t seed) : engine_(engine), rng_(seed) {
-    solution_ = app::LoadInputScript(std::string(KOBUSHI_SOURCE_DIR) + "/solutions/stage_01.txt").events;
-  }
+  RandomPlayer(eng::Engine& engine, const SoakStage& stage, uint32_t seed)
+      : engine_(engine), stage_(stage.stage), rng_(seed), solution_(app::LoadInputScript(stage.solution)) {}
 
   // Input for the coming frame.
   void Step(SoakStats& stats) {
-    if (BackToStageOne()) return;
+    if (BackToTheStage()) return;
     if (NewStage()) {
       ++stats.stageLoads;
-      if (!solution_.empty() && stats.stageLoads % SOLUTION_EVERY_LOADS == 0) StartSolution();
+      if (!solution_.events.empty() && stats.stageLoads % SOLUTION_EVERY_LOADS == 0) StartSolution();
     }
     if (script_) {
       script_->Apply(engine_, scriptFrame_++);
-      if (scriptFrame_ > solution_.back().frame + SOLUTION_TAIL_FRAMES) script_.reset();
+      if (scriptFrame_ > solution_.events.back().frame + SOLUTION_TAIL_FRAMES) script_.reset();
       return;
     }
     HoldPlayButtons();
@@ -306,21 +321,21 @@ class RandomPlayer {
     if (Shown(world().Find(name))) ui().Tap(world(), name);
   }
 
-  // The menu leads to the title and "next" to stage 2: both come back here.
-  bool BackToStageOne() {
+  // The menu leads to the title and "next" to the next stage: both come back here.
+  bool BackToTheStage() {
     if (world().pendingScene()) return true;
-    if (world().sceneName() == "GameMainScene" && GameManager::stageNo == 1) return false;
+    if (world().sceneName() == SceneOf(stage_) && GameManager::stageNo == stage_) return false;
     script_.reset();
-    GameManager::stageNo = 1;
-    world().LoadScene("GameMainScene");
+    GameManager::stageNo = stage_;
+    world().LoadScene(SceneOf(stage_));
     return true;
   }
 
   // By handle: a reloaded stage's manager may sit at the address of the one it replaced.
   bool NewStage() {
     GameManager* gm = world().FindComponent<GameManager>();
-    if (gm == nullptr || stage_.get() == gm) return false;
-    stage_ = eng::Handle<GameManager>(gm);
+    if (gm == nullptr || stageManager_.get() == gm) return false;
+    stageManager_ = eng::Handle<GameManager>(gm);
     return true;
   }
 
@@ -381,69 +396,158 @@ class RandomPlayer {
   }
 
   eng::Engine& engine_;
+  int stage_;
   std::mt19937 rng_;
   bool keyDown_[std::size(HELD_KEYS)] = {};
   bool reloadDown_ = false;
-  eng::Handle<GameManager> stage_;
-  std::vector<app::ScriptEvent> solution_;
+  eng::Handle<GameManager> stageManager_;
+  app::ScriptParse solution_;
   std::optional<app::ScriptPlayer> script_;
   uint64_t scriptFrame_ = 0;
 };
 
 // ---------------- the soak ----------------
 
-class StageSoak : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GameManager::retryCount = 0;
-    GameManager::pause = false;
-    engine_ = std::make_unique<eng::Engine>(eng::MakeHeadlessBackend());
-    engine_->services().errorLog.SetQuiet(true);
-    app::RunOptions options;
-    options.headless = true;
-    options.scene = "GameMainScene";
-    options.stage = 1;
-    options.seed = SEED;
-    options.prefsFile = dir_.File("prefs.txt");
-    std::string error;
-    ASSERT_TRUE(app::SetUpGame(*engine_, options, error)) << error;
+// The stages with a solution in solutions/: the designed ones.
+std::vector<SoakStage> DesignedStages() {
+  std::vector<SoakStage> stages;
+  for (int stage = 1; stage <= 22; ++stage) {
+    const std::string path = std::string(KOBUSHI_SOURCE_DIR) + "/solutions/stage_" + (stage < 10 ? "0" : "") +
+                             std::to_string(stage) + ".txt";
+    if (std::ifstream(path)) stages.push_back({stage, path});
   }
+  return stages;
+}
 
-  void TearDown() override {
-    engine_.reset();
-    GameManager::pause = false;
-    GameManager::retryCount = 0;
-  }
+void PrintTo(const SoakStage& s, std::ostream* os) { *os << "stage " << s.stage; }
 
-  // The registry of the stage shown after this frame; empty when none is.
-  Faults CheckFrame() {
-    eng::World& world = engine_->world();
-    if (world.sceneName() != "GameMainScene") return {};
-    GameManager* gm = world.FindComponent<GameManager>();
-    if (gm == nullptr) return {"the stage scene has no GameManager"};
-    return CheckRegistry(*gm, world);
-  }
+// CI plays each designed stage this many frames, shared among the seeds. KOBUSHI_SOAK_FRAMES
+// sets the frames of all designed stages together instead, shared alike, and KOBUSHI_SOAK_SEEDS
+// (comma-separated) the seeds: the long soak of the README.
+constexpr uint64_t CI_FRAMES_PER_STAGE = 12000;
+const std::vector<uint32_t> CI_SEEDS = {20240611, 7, 99991};
+// Game time without any sign of life (a load, the player's state or position changing) that
+// counts as stuck: every window the soak meets closes well within it.
+constexpr uint64_t STUCK_FRAMES = 3600;
 
-  enginetest::TempDir dir_;  // a folder of its own, so that two runs of the soak never share a file
-  std::unique_ptr<eng::Engine> engine_;
+uint64_t FramesPerStage() {
+  const char* env = std::getenv("KOBUSHI_SOAK_FRAMES");
+  if (env == nullptr || *env == '\0') return CI_FRAMES_PER_STAGE;
+  return std::strtoull(env, nullptr, 10) / std::max<size_t>(DesignedStages().size(), 1);
+}
+
+std::vector<uint32_t> Seeds() {
+  const char* env = std::getenv("KOBUSHI_SOAK_SEEDS");
+  if (env == nullptr || *env == '\0') return CI_SEEDS;
+  std::vector<uint32_t> seeds;
+  std::istringstream in(env);
+  for (std::string word; std::getline(in, word, ',');)
+    if (!word.empty()) seeds.push_back(static_cast<uint32_t>(std::strtoul(word.c_str(), nullptr, 10)));
+  return seeds;
+}
+
+// What the player does, to tell a stage that plays on from one that is stuck.
+struct Pulse {
+  const GameManager* gm = nullptr;
+  int state = -1;
+  float x = 0.0f;
+  float y = 0.0f;
+  bool operator==(const Pulse&) const = default;
 };
 
-TEST_F(StageSoak, RandomPlayKeepsTheRegistryConsistent) {
-  RandomPlayer player(*engine_, SEED);
-  SoakStats stats;
-  engine_->beforeStep = [&](uint64_t) { player.Step(stats); };
-  for (int frame = 0; frame < FRAMES; ++frame) {
-    engine_->RunFrame();
-    if (engine_->world().sceneName() == "GameMainScene") ++stats.stageFrames;
-    const Faults faults = CheckFrame();
-    if (faults.empty()) continue;
-    std::string text;
-    for (const std::string& f : faults) text += "\n  " + f;
-    FAIL() << "registry inconsistent after frame " << frame << " (seed " << SEED << "):" << text;
+Pulse PulseOf(eng::World& world) {
+  Pulse p;
+  const GameManager* gm = world.FindComponent<GameManager>();
+  p.gm = gm;
+  if (gm != nullptr && gm->playerManager != nullptr) {
+    p.state = static_cast<int>(gm->playerManager->state);
+    p.x = gm->playerManager->posX();
+    p.y = gm->playerManager->posY();
   }
-  // Guards against a soak that idles on another scene or never reloads the stage.
-  EXPECT_GT(stats.stageFrames, FRAMES * 9 / 10);
-  EXPECT_GT(stats.stageLoads, 1);
+  return p;
 }
+
+std::string Stuck(eng::World& world) {
+  std::string shown;
+  for (const auto& o : world.objects())
+    if (o->GetComponent<eng::Canvas>() != nullptr && o->activeInHierarchy()) shown += " " + o->name;
+  return "nothing moved for " + std::to_string(STUCK_FRAMES) + " frames in " + world.sceneName() +
+         (GameManager::pause ? " (paused)" : "") + ", shown:" + shown;
+}
+
+class StageSoak : public ::testing::TestWithParam<SoakStage> {
+ protected:
+  void TearDown() override {
+    GameManager::pause = false;
+    GameManager::retryCount = 0;
+  }
+
+  // One seed's play; false at the first fault, which `fault` then names.
+  bool Soak(uint32_t seed, uint64_t frames, SoakStats& stats, std::string& fault) {
+    enginetest::TempDir dir;  // a folder of its own, so that two runs of the soak never share a file
+    eng::Engine engine(eng::MakeHeadlessBackend());
+    engine.services().errorLog.SetQuiet(true);
+    app::RunOptions options;
+    options.headless = true;
+    options.scene = SceneOf(GetParam().stage);
+    options.stage = GetParam().stage;
+    options.seed = seed;
+    options.prefsFile = dir.File("prefs.txt");
+    std::string error;
+    if (!app::SetUpGame(engine, options, error)) {
+      fault = error;
+      return false;
+    }
+    RandomPlayer player(engine, GetParam(), seed);
+    engine.beforeStep = [&](uint64_t) { player.Step(stats); };
+    Pulse last;
+    uint64_t still = 0;
+    for (uint64_t frame = 0; frame < frames; ++frame) {
+      engine.RunFrame();
+      eng::World& world = engine.world();
+      if (world.sceneName() == SceneOf(GetParam().stage)) ++stats.stageFrames;
+      const Pulse pulse = PulseOf(world);
+      still = pulse == last ? still + 1 : 0;
+      last = pulse;
+      Faults faults;
+      if (still >= STUCK_FRAMES) faults.push_back(Stuck(world));
+      if (GameManager* gm = world.FindComponent<GameManager>(); gm != nullptr && !gm->gameObject().destroyPending()) {
+        const Faults registry = CheckRegistry(*gm, world);
+        faults.insert(faults.end(), registry.begin(), registry.end());
+      }
+      if (faults.empty()) continue;
+      fault = "after frame " + std::to_string(frame) + " (seed " + std::to_string(seed) + "):";
+      for (const std::string& f : faults) fault += "\n  " + f;
+      return false;
+    }
+    return true;
+  }
+};
+
+// Random play of a designed stage through the on-screen buttons, the keyboard and the stage's
+// windows, several seeds. After every frame the registry must agree with itself and with its six
+// grids and the game must not be stuck; the sanitizer build aborts on any memory fault on the way.
+TEST_P(StageSoak, RandomPlayKeepsTheRegistryConsistent) {
+  const std::vector<uint32_t> seeds = Seeds();
+  ASSERT_FALSE(seeds.empty());
+  const uint64_t frames = FramesPerStage() / seeds.size();
+  SoakStats stats;
+  const auto start = std::chrono::steady_clock::now();
+  for (const uint32_t seed : seeds) {
+    std::string fault;
+    ASSERT_TRUE(Soak(seed, frames, stats, fault)) << "stage " << GetParam().stage << ", " << fault;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("soak: stage %d, %zu seeds, %llu frames, %d stage loads, %.1f s, no fault\n", GetParam().stage,
+              seeds.size(), static_cast<unsigned long long>(frames * seeds.size()), stats.stageLoads, seconds);
+  // Guards against a soak that idles on another scene or never reloads the stage.
+  EXPECT_GT(stats.stageFrames, frames * seeds.size() * 9 / 10);
+  EXPECT_GT(stats.stageLoads, static_cast<int>(seeds.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedStages, StageSoak, ::testing::ValuesIn(DesignedStages()),
+                         [](const ::testing::TestParamInfo<SoakStage>& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 }  // namespace

@@ -34,7 +34,7 @@ Outcome Play(int stage, const std::string& scriptPath) {
   app::ScriptParse script = app::LoadInputScript(scriptPath);
   EXPECT_EQ(script.error, "");
   const uint64_t lastFrame = script.events.empty() ? 0 : script.events.back().frame;
-  app::ScriptPlayer player(std::move(script.events));
+  app::ScriptPlayer player(std::move(script));
   engine.beforeStep = [&](uint64_t frame) { player.Apply(engine, frame); };
   Outcome out;
   // Room after the last press for the walk into the goal and the clear's own frames.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,91 @@ TEST_F(Capacity, ThePartOfACellThatFitsIsMade) {
   BoxManager* vase = gm->boxManager[199];
   EXPECT_EQ(vase->ID, 499);
   EXPECT_EQ(vase->posY(), CellY(10) + 4);  // the bottom one of the stack
+}
+
+// Every kind of the later families has its own limit; a cell's objects after the first that
+// does not fit are not made, those of later cells are.
+TEST_F(Capacity, EachKindStopsAtItsOwnLimit) {
+  using Counts = std::map<std::string, int32_t>;
+  struct Case {
+    const char* what;
+    std::vector<Placed> cells;
+    Counts counts;  // counters by list; every other counter is 0
+  };
+  const Case cases[] = {
+      // The builder leaves the upper half of the 100-slot arrays to the arms.
+      {"51 punching boxes", Fill(51, 1400), {{"punchingBoxManagerList", 50}}},
+      {"1404 at 50 punching boxes", Fill(50, 1400, {{10, 0, 1404}}),
+       {{"punchingBoxManagerList", 50}, {"floatFloorManagerList", 1}}},
+      {"1404 at 100 floors", Fill(100, 600, {{10, 0, 1404}}), {{"floatFloorManagerList", 100}}},
+      {"21 transform boxes", Fill(21, 1800), {{"transformBoxManagerList", 20}}},
+      {"two swords", {{3, 10, 2250}, {9, 10, 2250}},
+       {{"holySwordManagerList", 1}, {"holySwordPedestalManagerList", 1}}},
+      {"1709 at 98 key boxes", Fill(98, 1700, {{10, 0, 1709}}), {{"keyBoxManagerList", 100}}},
+      {"1703 at 100 floors", Fill(100, 600, {{10, 0, 1703}}), {{"floatFloorManagerList", 100}}},
+      {"1118 at 100 floors", Fill(100, 600, {{10, 0, 1118}}),
+       {{"floatFloorManagerList", 100}, {"laserLittleBatteryManagerList", 1}}},
+      {"1115 at 99 small lasers", Fill(99, 1100, {{10, 0, 1115}}), {{"laserLittleBatteryManagerList", 100}}},
+      {"1507 at 99 collapse floors", Fill(99, 1500, {{10, 0, 1507}}), {{"collapseFloorManagerList", 100}}},
+      {"703 at 299 blocks", Fill(299, 1, {{10, 0, 703}}), {{"blockManagerList", 299}, {"multiSwitchManagerList", 1}}},
+      {"101 arrows", Fill(101, 2100), {{"attentionVmoveManagerList", 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshRegistry();
+    BuildFinal(c.cells);
+    gm->ForEachKind([&](const char* name, auto&, auto& list, int32_t num, int32_t) {
+      auto it = c.counts.find(name);
+      EXPECT_EQ(num, it == c.counts.end() ? 0 : it->second) << name;
+      EXPECT_EQ(list.size(), static_cast<size_t>(num)) << name;
+    });
+  }
+}
+
+TEST_F(Capacity, TheLastObjectThatFitsIsTheRightOne) {
+  // The 50th punching box takes slot 49 and the ID below the arms'.
+  BuildFinal(Fill(51, 1400));
+  ASSERT_NE(gm->punchingBoxManager[49], nullptr);
+  EXPECT_EQ(gm->punchingBoxManager[49]->ID, 1449);
+  EXPECT_EQ(gm->punchingBoxManager[50], nullptr);
+  EXPECT_EQ(Util::GetHitPointID_Object(X(49), Y(49)), 1449);
+  EXPECT_EQ(Util::GetHitPointID_Object(X(50), Y(50)), 0);
+
+  FreshRegistry();
+  BuildFinal(Fill(21, 1800));
+  ASSERT_NE(gm->transformBoxManager[19], nullptr);
+  EXPECT_EQ(gm->transformBoxManager[19]->ID, 1819);
+  EXPECT_EQ(gm->transformBoxManager[20], nullptr);
+  EXPECT_EQ(Util::GetHitPointID_Fix(X(20), Y(20)), 0);
+
+  // Of a 1709 with room for two, the two yellow boxes; of a 1115 with room for one, the left.
+  FreshRegistry();
+  BuildFinal(Fill(98, 1700, {{10, 0, 1709}}));
+  EXPECT_EQ(gm->keyBoxManager[98]->subType, ManagerBase::SUB_TYPE::KEY_BOX_YELLOW);
+  EXPECT_EQ(gm->keyBoxManager[99]->subType, ManagerBase::SUB_TYPE::KEY_BOX_YELLOW);
+  EXPECT_EQ(gm->keyBoxManager[99]->posX(), CellX(0) + 32);
+
+  FreshRegistry();
+  BuildFinal(Fill(99, 1100, {{10, 0, 1115}}));
+  EXPECT_EQ(gm->laserLittleBatteryManager[99]->posX(), CellX(0) - 8);
+
+  FreshRegistry();
+  BuildFinal(Fill(99, 1500, {{10, 0, 1507}}));
+  EXPECT_EQ(gm->collapseFloorManager[99]->posX(), CellX(0) + 8);
+
+  // A switch whose block did not fit floats where its block would have been.
+  FreshRegistry();
+  BuildFinal(Fill(299, 1, {{10, 0, 703}}));
+  EXPECT_EQ(gm->multiSwitchManager[0]->posY(), CellY(10) + 16);
+  EXPECT_EQ(Util::GetHitPointID_Fix(CellX(0), CellY(10) - 8), 0);
+  EXPECT_EQ(gm->maskNum, 1);
+
+  // Only the first sword cell counts, and it brings the pedestal.
+  FreshRegistry();
+  BuildFinal({{3, 10, 2250}, {9, 10, 2250}});
+  EXPECT_EQ(gm->holySwordManager[0]->posY(), CellY(3) + 16);
+  EXPECT_EQ(gm->holySwordPedestalManager[0]->posY(), CellY(3));
+  EXPECT_EQ(Util::GetHitPointID_Fix(CellX(10), CellY(9) - 8), 0);
 }
 
 TEST_F(Capacity, AnEmptyLayoutMakesNothingAndIsDropped) {

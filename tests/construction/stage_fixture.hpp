@@ -6,6 +6,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "construction/layout_text.hpp"
@@ -37,14 +38,22 @@ inline float CellY(int row) { return -static_cast<float>(row * 32 + 16); }
 class StageFixture : public ::testing::Test {
  protected:
   StageFixture() {
+    services.errorLog.SetQuiet(true);  // the made-up sets leave some the templates ask for missing
     MakeSets();
     DefineObjectTemplates(world.templates());
     FreshRegistry();
+    DefineStandIns();
+    AssignObjectTemplates(*gm, world.templates());
     GameManager::stageNo = 1;
     savedSounds = SoundManager::sounds;
     SoundManager::sounds.breakObjSE = services.assets.AddClip({"breakObjSE", "", 0.1f});
     SoundManager::sounds.breakVaseSE = services.assets.AddClip({"breakVaseSE", "", 0.1f});
     SoundManager::sounds.breakIronSE = services.assets.AddClip({"breakIronSE", "", 0.1f});
+    SoundManager::sounds.breakLaserLittleBatterySE = services.assets.AddClip({"breakLaserLittleBatterySE", "", 0.1f});
+    SoundManager::sounds.breakLaserLittleBatteryVerTwoSE =
+        services.assets.AddClip({"breakLaserLittleBatteryVerTwoSE", "", 0.1f});
+    SoundManager::sounds.breakKeyBoxSE = services.assets.AddClip({"breakKeyBoxSE", "", 0.1f});
+    SoundManager::sounds.breakHolySwordPedestalSE = services.assets.AddClip({"breakHolySwordPedestalSE", "", 0.1f});
   }
   ~StageFixture() override {
     SoundManager::sounds = savedSounds;
@@ -125,6 +134,21 @@ class StageFixture : public ::testing::Test {
         {"floatFloor.spritesDebrisMini", 2}, {"floatFloor.spritesEdge", 4}, {"goal.sprites", 2},
         {"goal.spritesDebris", 2}, {"goal.spritesNextSecondStage", 1}, {"goal.spritesNextEndStage", 1},
         {"player.sprites", 2}, {"player.spritesDebris", 1}, {"goalNextStageLightEffect.sprites", 1},
+        {"multiSwitch.sprites", 3}, {"multiSwitch.spritesDebris", 1}, {"multiSwitch.spritesDebrisRed", 2},
+        {"multiSwitch.spritesDebrisBlue", 2}, {"multiSwitch.spritesDebrisGreen", 2}, {"multiSwitchDoor.sprites", 14},
+        {"multiSwitchDoor.spritesDebris", 3}, {"dirLeftFloor.sprites", 2}, {"dirLeftFloor.spritesDebris", 2},
+        {"dirRightFloor.sprites", 2}, {"dirRightFloor.spritesDebris", 2}, {"collapseFloor.sprites", 14},
+        {"collapseFloor.spritesDebris", 3}, {"collapseFloor.spritesMini", 14}, {"collapseFloor.spritesDebrisMini", 2},
+        {"landingFloor.sprites", 2}, {"landingFloor.spritesDebris", 2}, {"laserLittleBattery.sprites", 2},
+        {"laserLittleBattery.spritesDebris", 2}, {"laserLittleBattery.sprites2", 2},
+        {"laserLittleBattery.spritesDebris2", 2}, {"laserBigBattery.sprites", 4}, {"laserBigBattery.spritesDebris", 3},
+        {"stageItem.sprites", 6}, {"keyBox.sprites", 2}, {"keyBox.spritesDebris", 1},
+        {"keyBox.spritesDebrisYellow", 2}, {"keyBox.spritesDebrisRed", 2}, {"punchingBox.sprites", 4},
+        {"punchingBox.spritesDebris", 3}, {"transformBox.sprites", 13}, {"transformBox.spritesDebris", 3},
+        {"dynamiteSwitch.sprites", 6}, {"dynamiteSwitch.spritesDebris", 2}, {"dynamite.sprites", 2},
+        {"attentionVmove.sprites", 3}, {"holySword.sprites", 2}, {"holySwordPedestal.sprites", 1},
+        {"holySwordPedestal.spritesDebris", 4}, {"treasureBox.sprites", 4}, {"treasureBox.spritesDebris", 2},
+        {"mask.sprites", 1},
     };
     for (const auto& [name, count] : sets) {
       std::vector<eng::ImageId> images;
@@ -132,6 +156,42 @@ class StageFixture : public ::testing::Test {
         images.push_back(services.assets.AddImage({name + "/" + std::to_string(i), "", 32, 32, true}));
       services.assets.AddSet(name, images);
     }
+  }
+
+  // A kind whose template comes with its own unit, a layer above the builder, gets a stand-in:
+  // its record and sprite with its own two sets, what the builder reads of most kinds. The
+  // goal's also keeps its sub type and the sets of the goals that lead on.
+  void DefineStandIns() {
+    eng::Templates& templates = world.templates();
+    gm->ForEachKind([&](const char* listName, auto& array, auto&, int32_t, int32_t) {
+      using Kind = std::remove_pointer_t<typename std::decay_t<decltype(array)>::value_type>;
+      std::string stem(listName);
+      stem.resize(stem.size() - std::string("ManagerList").size());
+      if (templates.Find(stem + "Template") == nullptr)
+        templates.Define(stem + "Template", [this, stem](eng::GameObject& o) { StandIn<Kind>(o, stem); });
+    });
+    if (templates.Find("goalTemplate") == nullptr)
+      templates.Define("goalTemplate", [this](eng::GameObject& o) {
+        GoalManager& goal = StandIn<GoalManager>(o, "goal");
+        o.GetComponent<eng::SpriteRenderer>()->SetLayer("BehindObject");
+        goal.subType = ManagerBase::SUB_TYPE::GOAL_NORMAL;
+        goal.spritesNextSecondStage = services.assets.Sprites("goal.spritesNextSecondStage");
+        goal.spritesNextEndStage = services.assets.Sprites("goal.spritesNextEndStage");
+      });
+    if (templates.Find("goalNextStageLightEffectTemplate") == nullptr)
+      templates.Define("goalNextStageLightEffectTemplate", [this](eng::GameObject& o) {
+        o.AddComponent<eng::SpriteRenderer>().sprite = services.assets.Sprites("goalNextStageLightEffect.sprites")[0];
+      });
+  }
+  template <class Kind>
+  Kind& StandIn(eng::GameObject& o, const std::string& stem) {
+    eng::SpriteRenderer& sprite = o.AddComponent<eng::SpriteRenderer>();
+    sprite.SetLayer("Object");
+    Kind& record = o.AddComponent<Kind>();
+    record.sprites = services.assets.Sprites(stem + ".sprites");
+    record.spritesDebris = services.assets.Sprites(stem + ".spritesDebris");
+    sprite.sprite = record.sprites[0];
+    return record;
   }
 
   Sounds savedSounds;

@@ -270,6 +270,52 @@ TEST(Ads, TwoAdvertsKeepTheirOwnEvents) {
   EXPECT_TRUE(reward->IsLoaded());
 }
 
+// A rewarded advert closed before it was watched out earns nothing.
+TEST(Ads, ClosedBeforeTheRewardEarnsNothing) {
+  eng::MainThreadQueue q;
+  AdScript script;
+  script.loadDelayFrames = 0;
+  script.showFrames = 2;
+  script.closeBeforeReward = true;
+  LocalAds ads(q, script);
+  Recorder r;
+  auto ad = ads.CreateRewarded("r", r.Callbacks());
+  ad->Load();
+  q.Drain();
+  ad->Show();
+  for (int i = 0; i < 4; ++i) Frame(q, ads);
+  EXPECT_EQ(r.events, (Words{"loaded", "opening", "closed"}));
+}
+
+// A client whose events go on after the game released the advert, loading or showing: they
+// still arrive, for the game to drop; an idle released advert stays quiet.
+TEST(Ads, LateEventsGoOnAfterDestroy) {
+  struct Case {
+    const char* name;
+    bool showFirst;
+    Words events;
+  };
+  for (const Case& c : {Case{"loading", false, {"loaded"}}, Case{"showing", true, {"loaded", "opening", "reward", "closed"}}}) {
+    SCOPED_TRACE(c.name);
+    eng::MainThreadQueue q;
+    AdScript script;
+    script.loadDelayFrames = 2;
+    script.showFrames = 2;
+    script.eventsAfterDestroy = true;
+    LocalAds ads(q, script);
+    Recorder r;
+    auto ad = ads.CreateRewarded("r", r.Callbacks());
+    ad->Load();
+    if (c.showFirst) {
+      for (int i = 0; i < 3; ++i) Frame(q, ads);
+      ad->Show();
+    }
+    ad.reset();  // destroyed and deleted, as the game's release does
+    for (int i = 0; i < 5; ++i) Frame(q, ads);
+    EXPECT_EQ(r.events, c.events);
+  }
+}
+
 // ---------------- through the frame loop ----------------
 
 namespace {

@@ -16,12 +16,17 @@ void WriteFontlessConfig(const std::string& path) {
   WriteFile(path, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
 }
 
-TEST(Font, TheGameFamilyIsFoundByNameAndAMissingOneByItsStandIn) {
+TEST(Font, TheGameFamilyIsFoundByNameAndWeightAndAMissingOneByItsStandIn) {
   const ScopedEnv noOverride("KOBUSHI_FONT", nullptr);
-  const eng::FontMatch game = eng::FindFont(eng::GAME_FONT_FAMILY);
-  EXPECT_EQ(game.family, eng::GAME_FONT_FAMILY) << "is fonts-vlgothic installed? " << game.file;
+  const eng::FontMatch game = eng::FindFont(eng::GAME_FONT_FAMILY, eng::GAME_FONT_WEIGHT);
+  EXPECT_EQ(game.family, eng::GAME_FONT_FAMILY) << "is fonts-mplus installed? " << game.file;
+  EXPECT_EQ(game.weight, eng::GAME_FONT_WEIGHT) << game.file;
   EXPECT_TRUE(std::filesystem::is_regular_file(game.file)) << game.file;
   EXPECT_EQ(eng::GameFontFile(), game.file);
+  // The weight picks a file of its own within the family: texts are not drawn in the thin one.
+  const eng::FontMatch regular = eng::FindFont(eng::GAME_FONT_FAMILY, eng::REGULAR_FONT_WEIGHT);
+  EXPECT_EQ(regular.family, eng::GAME_FONT_FAMILY);
+  EXPECT_NE(regular.file, game.file);
 
   // The stand-in names its own family, which is what the log reports.
   const eng::FontMatch other = eng::FindFont("No Such Family Anywhere");
@@ -44,7 +49,7 @@ TEST(Font, NoFontAtAllIsLoggedAndGivesNoFile) {
   EXPECT_EQ(eng::FindFont(eng::GAME_FONT_FAMILY).file, "");
   EXPECT_EQ(eng::GameFontFile(), "");
   ASSERT_EQ(services.errorLog.lines().size(), 1u);
-  EXPECT_NE(services.errorLog.lines()[0].find("fontconfig knows no font for \"VL Gothic\""), std::string::npos)
+  EXPECT_NE(services.errorLog.lines()[0].find(std::string("fontconfig knows no font for \"") + eng::GAME_FONT_FAMILY + "\""), std::string::npos)
       << services.errorLog.lines()[0];
 }
 

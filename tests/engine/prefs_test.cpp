@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -173,8 +174,8 @@ TEST_P(CorruptPrefs, AreEmptyKeptAsideAndLoggedOnce) {
   EXPECT_TRUE(p.values().empty());
   EXPECT_EQ(p.GetInt("A", -5), -5);
   EXPECT_FALSE(std::filesystem::exists(path));
-  ASSERT_TRUE(std::filesystem::exists(path + ".corrupt"));
-  EXPECT_EQ(ReadFile(path + ".corrupt"), garbage);
+  ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-1"));
+  EXPECT_EQ(ReadFile(path + ".corrupt-1"), garbage);
   ASSERT_EQ(services.errorLog.lines().size(), 1u);
   EXPECT_NE(services.errorLog.lines()[0].find("prefs.txt"), std::string::npos);
   // The store works on: a save writes a fresh file beside the kept one.
@@ -202,14 +203,141 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"ControlInKey", "kobushi-prefs 1\ni A\x01 1\n"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsTest, UnreadableFileIsKeptAsideToo) {
-  // A folder where the file should be: it opens but cannot be read.
-  std::filesystem::create_directory(path);
+// Each load of a corrupt file keeps its own copy; the newest few are kept.
+TEST_F(PrefsTest, EveryCorruptCopyKeepsItsOwnName) {
+  const int loads = Prefs::MAX_CORRUPT_COPIES + 2;
+  for (int i = 1; i <= loads; ++i) {
+    WriteFile(path, "garbage " + std::to_string(i));
+    Prefs p(path);
+    EXPECT_NE(services.errorLog.lines().back().find("prefs.txt.corrupt-" + std::to_string(i)), std::string::npos)
+        << services.errorLog.lines().back();
+  }
+  for (int i = 1; i <= loads; ++i) {
+    const std::string copy = path + ".corrupt-" + std::to_string(i);
+    if (i <= loads - Prefs::MAX_CORRUPT_COPIES) {
+      EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+    } else {
+      EXPECT_EQ(ReadFile(copy), "garbage " + std::to_string(i));
+    }
+  }
+  EXPECT_EQ(dir.Entries().size(), static_cast<size_t>(Prefs::MAX_CORRUPT_COPIES));
+}
+
+// A save killed between its temporary file and the rename leaves the temporary behind; the
+// next load removes it, and nothing else.
+TEST_F(PrefsTest, TemporariesOfADeadSaveAreRemovedAtLoad) {
+  WriteFile(path, "kobushi-prefs 1\ni A 1\n");
+  const std::vector<std::string> stale = {
+      "prefs.txt.tmp-4194305-Ab12Cd",  // above any process id the kernel gives
+      "prefs.txt.tmp-Xy34Zw",          // the older form, without a process id
+  };
+  const std::vector<std::string> kept = {
+      "prefs.txt.tmp-" + std::to_string(getppid()) + "-Ab12Cd",  // a live process may still rename it
+      "prefs.txt.tmpfile", "other.txt.tmp-4194305-Ab12Cd", "prefs.txt",
+  };
+  for (const auto& name : stale) WriteFile(dir.File(name), "half a save");
+  for (const auto& name : kept) WriteFile(dir.File(name), name == "prefs.txt" ? ReadFile(path) : "not ours");
+  std::filesystem::create_directory(dir.File("prefs.txt.tmp-4194306-folder"));
   Prefs p(path);
-  EXPECT_TRUE(p.values().empty());
-  EXPECT_EQ(services.errorLog.lines().size(), 1u);
-  EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(p.GetInt("A"), 1);
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("prefs.txt.tmp-4194306-folder")));
+  EXPECT_TRUE(services.errorLog.lines().empty());
+}
+
+// Only a regular file is read, kept aside or replaced. Anything else stays as it is (a FIFO
+// would block the read until a writer came; a device would be renamed away), the store keeps
+// to memory and a save fails rather than put a file in its place.
+TEST_F(PrefsTest, APathThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path, const TempDir& dir);
+    std::filesystem::file_type type;  // of what the path names, unfollowed, after it all
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"folder", [](const std::string& p, const TempDir&) { std::filesystem::create_directory(p); },
+       std::filesystem::file_type::directory, "is a folder"},
+      {"FIFO", [](const std::string& p, const TempDir&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       std::filesystem::file_type::fifo, "is a FIFO"},
+      {"symlink to a device",
+       [](const std::string& p, const TempDir&) { std::filesystem::create_symlink("/dev/null", p); },
+       std::filesystem::file_type::symlink, "a character device"},
+      {"symlink loop",
+       [](const std::string& p, const TempDir& d) {
+         std::filesystem::create_symlink(d.File("other"), p);
+         std::filesystem::create_symlink(p, d.File("other"));
+       },
+       std::filesystem::file_type::symlink, "loop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir here;
+    const std::string file = here.File("prefs.txt");
+    c.make(file, here);
+    const std::vector<std::string> before = here.Entries();
+    services.errorLog.Clear();
+    {
+      Prefs p(file);
+      EXPECT_TRUE(p.refused());
+      EXPECT_TRUE(p.values().empty());
+      ASSERT_EQ(services.errorLog.lines().size(), 1u);
+      EXPECT_NE(services.errorLog.lines()[0].find(c.logged), std::string::npos) << services.errorLog.lines()[0];
+      p.SetInt("A", 1);
+      EXPECT_EQ(p.GetInt("A"), 1);
+      EXPECT_FALSE(p.Save());
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), c.type);
+    EXPECT_EQ(here.Entries(), before);
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A symlink is followed: its target is read, kept aside when corrupt and written, and the link
+// stays a link.
+TEST_F(PrefsTest, ASymlinkIsReadAndWrittenThroughItsTarget) {
+  std::filesystem::create_directory(dir.File("real"));
+  const std::string target = dir.File("real/prefs.txt");
+  std::filesystem::create_symlink("real/prefs.txt", path);  // relative, as dotfile managers make them
+  WriteFile(target, "kobushi-prefs 1\ni A 1\n");
+  ::chmod(target.c_str(), 0600);
+  {
+    Prefs p(path);
+    EXPECT_EQ(p.GetInt("A"), 1);
+    p.SetInt("A", 2);
+    ASSERT_TRUE(p.Save());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadFile(target), "kobushi-prefs 1\ni A 2\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  WriteFile(target, "garbage");
+  {
+    Prefs p(path);
+    EXPECT_TRUE(p.values().empty());
+    p.SetInt("B", 3);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadFile(target + ".corrupt-1"), "garbage");
+  EXPECT_EQ(ReadFile(target), "kobushi-prefs 1\ni B 3\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+}
+
+TEST_F(PrefsTest, AnUnchangedFileIsNotRewritten) {
+  WriteFile(path, "kobushi-prefs 1\ni A 1\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  {
+    Prefs p(path);
+    p.SetInt("A", 1);
+    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p.Close());
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // a save renames a new file into place
 }
 
 TEST_F(PrefsTest, ToleratesBlankLinesAndCarriageReturns) {
@@ -307,4 +435,33 @@ TEST_F(PrefsTest, DataFolderFollowsXdgDataHome) {
   EXPECT_EQ(folder.back(), '/');
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_NE(folder.find("kobushi"), std::string::npos);
+}
+
+// The base-directory rules: a relative $XDG_DATA_HOME is to be ignored, and without a usable
+// $HOME the password database names the home; nothing ever lands in the current folder.
+TEST(PrefsDataFolder, FollowsTheBaseDirectoryRules) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* account;
+    const char* folder;
+  };
+  const std::vector<Case> cases = {
+      {"/data", "/home/u", "/home/pw", "/data/kobushi/kobushi/"},
+      {"/data/", "/home/u", "/home/pw", "/data/kobushi/kobushi/"},
+      {nullptr, "/home/u", "/home/pw", "/home/u/.local/share/kobushi/kobushi/"},
+      {"", "/home/u", "/home/pw", "/home/u/.local/share/kobushi/kobushi/"},
+      {"data", "/home/u", "/home/pw", "/home/u/.local/share/kobushi/kobushi/"},
+      {"./data", nullptr, "/home/pw", "/home/pw/.local/share/kobushi/kobushi/"},
+      {nullptr, nullptr, "/home/pw", "/home/pw/.local/share/kobushi/kobushi/"},
+      {nullptr, "", "/home/pw", "/home/pw/.local/share/kobushi/kobushi/"},
+      {nullptr, "home", "/home/pw", "/home/pw/.local/share/kobushi/kobushi/"},
+      {nullptr, "/", "/home/pw", "/.local/share/kobushi/kobushi/"},
+      {nullptr, nullptr, "", ""},
+      {nullptr, "", "relative", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Prefs::DataFolderFor(c.xdg, c.home, c.account), c.folder)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)") << " " << c.account;
+  }
 }

@@ -292,3 +292,25 @@ TEST_F(RenderTest, APivotPutsThatPointOfThePictureAtThePosition) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(RenderTest, APivotTurnsWithThePicture) {
+  // A picture hanging from its right edge, turned a quarter to the left: it hangs below the
+  // position, as a beam pointing down from its battery.
+  eng::SpriteRenderer& beam = Sprite(Plain("red", RED), 100.0f, -50.0f);
+  beam.pivotX = 1.0f;
+  beam.gameObject().transform.rotation = 90.0f;
+  const Picture p = Render(640, 360);
+  ASSERT_TRUE(p.ok());
+  EXPECT_PIXEL(p, 100, 53, RED);    // just below the position
+  EXPECT_PIXEL(p, 100, 79, RED);    // down to its far end
+  EXPECT_PIXEL(p, 100, 47, BLACK);  // nothing above the position
+  EXPECT_PIXEL(p, 100, 85, BLACK);
+  EXPECT_PIXEL(p, 88, 66, RED);     // still 32 across, centred on the position
+  EXPECT_PIXEL(p, 118, 66, BLACK);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -209,6 +209,44 @@ TEST_F(SdlBackendTest, ScreenshotIsTheWindowsPicture) {
   EXPECT_PIXEL(p, 640 + 45, 360, BLACK);
 }
 
+// The one window the test has open.
+SDL_Window* OpenWindow() {
+  for (Uint32 id = 1; id < 100000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// A window far larger than a driver can draw (a software GL crashes at 32767 x 32767, and takes
+// seconds a frame at 16384 x 16384) is held at the limit, whether it was opened so or resized.
+TEST_F(SdlBackendTest, AHugeWindowIsHeldWithinWhatCanBeDrawn) {
+  constexpr int LIMIT = 8192;
+  struct Case {
+    const char* name;
+    int openW, openH, resizeW, resizeH;  // resize 0: none
+  };
+  for (const Case& c : {Case{"opened at 32767 x 32767", 32767, 32767, 0, 0},
+                        Case{"resized to 16384 x 16384", 1280, 720, 16384, 16384}}) {
+    SCOPED_TRACE(c.name);
+    engine.reset();
+    Open(c.openW, c.openH);
+    SDL_Window* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    if (c.resizeW > 0) {
+      SDL_SetWindowSize(window, c.resizeW, c.resizeH);
+      Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    }
+    Frame();
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    EXPECT_LE(w, LIMIT);
+    EXPECT_LE(h, LIMIT);
+    EXPECT_EQ(services().screen.width, w);
+    EXPECT_EQ(services().screen.height, h);
+    EXPECT_GT(w, 1280);  // held, not shrunk to a default
+  }
+}
+
 // A 16-bit mono WAV of a short tone.
 std::string Wav() {
   const uint32_t samples = 2205;

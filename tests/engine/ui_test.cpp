@@ -337,6 +337,44 @@ TEST(UISlider, NonInteractableSliderDoesNotMove) {
   EXPECT_FALSE(ui.IsHeld(1));
 }
 
+// A bar of x 0..200 with a handle 20 wide: the handle travels 10..190, and a press on the last
+// half handle at either end is that end's value exactly, not a rounding of it.
+TEST(UISlider, WithAHandleTheEndsAreExactlyZeroAndOne) {
+  World world;
+  GameObject& canvas = Canvas(world, "canvas");
+  GameObject& bar = Element(canvas, "slider", 100, 0, 200, 20);
+  auto& slider = bar.AddComponent<UISlider>();
+  GameObject& fill = Element(bar, "fill", 0, 0, 200, 20);
+  GameObject& handle = Element(bar, "handle", 0, 0, 20, 20);
+  slider.fillRect = eng::Handle<GameObject>(&fill);
+  slider.handleRect = eng::Handle<GameObject>(&handle);
+  struct Case {
+    float x;
+    float value;
+  };
+  const Case cases[] = {
+      {199.9f, 1.0f}, {200.0f, 1.0f}, {190.0f, 1.0f}, {250.0f, 1.0f},  // the right end
+      {0.1f, 0.0f},   {0.0f, 0.0f},   {10.0f, 0.0f},  {-40.0f, 0.0f},  // the left end
+      {100.0f, 0.5f}, {55.0f, 0.25f}, {145.0f, 0.75f},
+  };
+  UISystem ui;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    ui.PointerDown(world, 1, 50, 0);
+    ui.PointerMove(world, 1, c.x, 0);
+    ui.PointerUp(world, 1, c.x, 0);
+    EXPECT_EQ(slider.value(), c.value);
+    // The handle sits on the value within the bar; the fill reaches from the left end to it.
+    EXPECT_FLOAT_EQ(handle.worldX(), 10.0f + 180.0f * c.value);
+    EXPECT_FLOAT_EQ(fill.GetComponent<UIElement>()->DrawBox().left, 0.0f);
+    EXPECT_FLOAT_EQ(fill.GetComponent<UIElement>()->DrawBox().right, 200.0f * c.value);
+  }
+  // A value set from outside, as a stored volume is, moves the parts at once.
+  slider.SetValueWithoutNotify(0.5f);
+  EXPECT_FLOAT_EQ(handle.worldX(), 100.0f);
+  EXPECT_FLOAT_EQ(fill.GetComponent<UIElement>()->width, 100.0f);
+}
+
 TEST(UIScripted, TapPressAndRelease) {
   eng::Services services;
   services.errorLog.SetQuiet(true);

@@ -194,5 +194,57 @@ TEST_F(TitleSettings, TheTitleHandsItsControlsToThePlayers) {
   EXPECT_NEAR(Find("SliderMusicFill").GetComponent<eng::UIElement>()->width, 105.0f, 0.1f);
 }
 
+// A press at a bar's visible end, where its rounded cap is, must give that end: full or silent,
+// not a hair short of it.
+TEST_F(TitleSettings, APressAtEitherEndOfAVolumeBarStoresExactlyThatEnd) {
+  struct Case {
+    const char* slider;
+    const char* key;
+  };
+  const Case cases[] = {{"SliderMusic", "MUSIC_VOLUME"}, {"SliderSound", "SOUND_VOLUME"}};
+  TitleManager& tm = OpenTitle();
+  OpenSettings(tm);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slider);
+    const eng::GameObject& bar = Find(c.slider);
+    const eng::UIElement::Box box = bar.GetComponent<eng::UIElement>()->DrawBox();
+    for (const float inset : {1.0f, 4.0f}) {
+      services.ui.PointerDown(world, 5, box.left + inset, bar.worldY());
+      services.ui.PointerUp(world, 5, box.left + inset, bar.worldY());
+      EXPECT_EQ(prefs().GetFloat(c.key, -1.0f), 0.0f) << inset;
+      services.ui.PointerDown(world, 5, box.right - inset, bar.worldY());
+      services.ui.PointerUp(world, 5, box.right - inset, bar.worldY());
+      EXPECT_EQ(prefs().GetFloat(c.key, -1.0f), 1.0f) << inset;
+    }
+    // At the full end the handle still lies on the bar, where a thumb can take it back.
+    const eng::UIElement::Box handle =
+        Find(std::string(c.slider) + "Handle").GetComponent<eng::UIElement>()->DrawBox();
+    EXPECT_LE(handle.right, box.right);
+    EXPECT_GE(handle.left, box.left);
+  }
+}
+
+// The settings panel's paper, once its image is stretched over the panel: every control stands
+// on it, clear of the frame; only the close cross sits on the corner.
+TEST_F(TitleSettings, EveryControlStandsOnThePanelsPaper) {
+  constexpr eng::UIElement::Box PAPER = {-276.0f, -139.0f, 276.0f, 146.0f};
+  TitleManager& tm = OpenTitle();
+  OpenSettings(tm);
+  const char* controls[] = {"ButtonEnglish", "ButtonJapanese", "ButtonMusic", "SliderMusic", "ButtonSound",
+                            "SliderSound", "ButtonCredit", "ButtonClearData", "ButtonPrivacyPolicy",
+                            "ButtonTwitter", "ButtonReview", "ButtonOtherGames"};
+  const eng::UIElement::Box close = Find("ButtonCloseSetting").GetComponent<eng::UIElement>()->DrawBox();
+  for (const char* name : controls) {
+    SCOPED_TRACE(name);
+    const eng::UIElement::Box b = Find(name).GetComponent<eng::UIElement>()->DrawBox();
+    EXPECT_GE(b.left, PAPER.left);
+    EXPECT_LE(b.right, PAPER.right);
+    EXPECT_GE(b.bottom, PAPER.bottom);
+    EXPECT_LE(b.top, PAPER.top);
+    const bool apart = b.right <= close.left || b.top <= close.bottom;
+    EXPECT_TRUE(apart) << "under the close cross";
+  }
+}
+
 }  // namespace
 }  // namespace fronttest

@@ -1,6 +1,8 @@
 // The music and sound players' mute buttons and volume sliders, one table row per player.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "services_test_support.hpp"
 
 namespace servicestest {
@@ -114,6 +116,15 @@ TEST_P(SettingsControls, TheVolumeChangesWhileDraggingAndIsStoredOnRelease) {
   world.LoadSceneNow("GameMainScene");
   EXPECT_FLOAT_EQ(Slider().value(), 0.25f);
   EXPECT_FLOAT_EQ(channel().volume(), 0.25f);
+}
+
+// A NaN in the file (edited by hand) would play silent with the slider nowhere: it reads as the
+// default, like a missing volume.
+TEST_P(SettingsControls, ANanVolumeReadsAsTheDefault) {
+  services.prefs.SetFloat(channel().volumeKey, std::numeric_limits<float>::quiet_NaN());
+  world.LoadSceneNow("TitleScene");
+  EXPECT_FLOAT_EQ(Slider().value(), 1.0f);
+  EXPECT_FLOAT_EQ(channel().volume(), 1.0f);
 }
 
 TEST_P(SettingsControls, ControlsGoneWithTheirSceneAreSkipped) {

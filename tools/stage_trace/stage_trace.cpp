@@ -5,8 +5,10 @@
 //
 // One line every K frames (and on every frame the player's state changes): frame, x, y,
 // state, on ground, the held inputs; then a line for each miss, clear and scene load.
-#include <cstdio>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -66,7 +68,21 @@ int main(int argc, char** argv) {
     }
   }
   options.scene = options.stage == 21 ? "StageEndScene" : "GameMainScene";
-  options.prefsFile = "/dev/null";
+  // Preferences of its own, gone at the end: a run never reads or changes the player's.
+  char folder[] = "/tmp/stage_trace-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("stage_trace: no temporary folder");
+    return 1;
+  }
+  const std::string prefs = std::string(folder) + "/prefs.txt";
+  struct Cleanup {
+    std::string folder, prefs;
+    ~Cleanup() {
+      std::remove(prefs.c_str());
+      ::rmdir(folder.c_str());
+    }
+  } cleanup{folder, prefs};
+  options.prefsFile = prefs;
   options.frames = static_cast<uint64_t>(frames);
 
   eng::Engine engine(eng::MakeHeadlessBackend());
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "stage_trace: %s\n", script.error.c_str());
       return 2;
     }
-    player.emplace(std::move(script.events));
+    player.emplace(std::move(script));
     engine.beforeStep = [&](uint64_t frame) { player->Apply(engine, frame); };
   }
 

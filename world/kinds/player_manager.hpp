@@ -145,7 +145,12 @@ class PlayerManager final : public eng::ComponentOf<PlayerManager, ManagerBase> 
   // the sword (its own unit)
   bool CheckGetHolySword();
   void CheckHitHolySword(ManagerBase* mb);
+  void SetAdjustGetHolySwordPositionMoveX();
   void GetHolySwordCalc();
+  void GetHolySwordWalkCalc();
+  void GetHolySwordPoseFirst(int32_t c);
+  void GetHolySwordPoseAgain(int32_t c);
+  void GetHolySwordEffect(float startRotation);
   // effects
   eng::GameObject* MakeEffect(eng::GameObject* effectTemplate, float x, float y, float scaleX);
 };

@@ -27,7 +27,7 @@ class Advert {
   virtual void Load() = 0;
   virtual bool IsLoaded() const = 0;
   virtual void Show() = 0;
-  // No event reaches the callbacks after Destroy.
+  // No event should reach the callbacks after Destroy; the game still drops any that does.
   virtual void Destroy() = 0;
 };
 
@@ -55,8 +55,12 @@ struct AdScript {
   int loadDelayFrames = 30;
   int showFrames = 180;           // how long a shown advert runs
   bool rewardBeforeClose = true;  // order of reward-earned and closed for rewarded adverts
+  bool closeBeforeReward = false;  // a rewarded advert is closed before it is watched out: no reward
   bool noAnswer = false;          // load never completes
   bool eventsFromThread = false;  // raise events on a worker thread
+  // A client whose events were on their way when the game released the advert: Destroy stops
+  // nothing, and the load or show in progress runs on and reports to the callbacks.
+  bool eventsAfterDestroy = false;
 };
 
 class LocalAds final : public AdsClient {

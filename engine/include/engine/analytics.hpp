@@ -41,6 +41,8 @@ class LocalAnalytics final : public AnalyticsClient {
   std::atomic<bool> failEvents{false};
 
   std::vector<AnalyticsEvent> events() const;
+  // Waits until every dependency check has answered, so that what it answered is known.
+  void WaitForAnswers();
 
  private:
   std::string file_;

@@ -72,17 +72,31 @@ class UIButton final : public ComponentOf<UIButton> {
   std::function<void()> onClick;
 };
 
+// A bar from 0 at its left end to 1 at its right end. Its fill and handle, elements among its
+// children, are laid out from the value every frame and whenever it changes.
 class UISlider final : public ComponentOf<UISlider> {
  public:
   bool interactable = true;
+  // Stretched from the bar's left end: empty at 0, the whole bar at 1.
+  Handle<GameObject> fillRect;
+  // Centred on the value. The handle stays within the bar, so it travels the bar less half its
+  // width at each end, and a press on that last half width is the end's value exactly.
+  Handle<GameObject> handleRect;
+
   // Set through SetValue so that listeners hear of it.
   float value() const { return value_; }
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
+  // The value a pointer at view x gives, clamped to the ends.
+  float ValueAt(float vx) const;
   std::function<void(float)> onValueChanged;
   std::function<void()> onPointerUp;
 
+  void LateUpdate() override { Layout(); }
+  void Layout();
+
  private:
+  float HandleWidth() const;
   float value_ = 1.0f;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <tuple>
@@ -139,8 +140,13 @@ void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const
   BaseSize(&sr, assets.Info(sr.sprite), w, h);
   const float drawnW = w * std::fabs(look.scaleX);
   const float drawnH = h * std::fabs(look.scaleY);
-  const SDL_FRect dst =
-      view.Pixels(look.x + (0.5f - sr.pivotX) * drawnW, look.y + (0.5f - sr.pivotY) * drawnH, drawnW, drawnH);
+  // The pivot turns with the picture: a turned beam still starts at its object's position.
+  const float offX = (0.5f - sr.pivotX) * drawnW;
+  const float offY = (0.5f - sr.pivotY) * drawnH;
+  const float turn = look.rotation * std::numbers::pi_v<float> / 180.0f;
+  const float c = look.rotation == 0.0f ? 1.0f : std::cos(turn);
+  const float s = look.rotation == 0.0f ? 0.0f : std::sin(turn);
+  const SDL_FRect dst = view.Pixels(look.x + offX * c - offY * s, look.y + offX * s + offY * c, drawnW, drawnH);
   if (!(dst.w > 0.0f && dst.h > 0.0f)) return;
   // Whatever the turn, the sprite stays within its diagonal around the centre.
   const float reach = 0.5f * std::hypot(dst.w, dst.h);

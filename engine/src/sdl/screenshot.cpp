@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/backend.hpp"
 #include "engine/engine.hpp"
@@ -14,8 +15,18 @@ namespace eng {
 namespace sdl {
 
 bool SavePng(SDL_Surface* surface, const std::string& path) {
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    LogError("screenshot: cannot write " + path + ": " + IMG_GetError());
+  SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+  if (out == nullptr) {
+    LogError("screenshot: cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  // IMG_SavePNG closes the file itself and drops what the close says; a full disk often shows
+  // only then, when the buffer is flushed.
+  const bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+  const std::string why = encoded ? "" : IMG_GetError();
+  const bool closed = SDL_RWclose(out) == 0;
+  if (!encoded || !closed) {
+    LogError("screenshot: cannot write " + path + ": " + (encoded ? std::string(SDL_GetError()) : why));
     return false;
   }
   return true;
@@ -24,8 +35,8 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
 }  // namespace sdl
 
 bool RenderToPng(Engine& engine, const std::string& path, int pixelWidth, int pixelHeight) {
-  const int w = std::max(pixelWidth, 1);
-  const int h = std::max(pixelHeight, 1);
+  const int w = std::clamp(pixelWidth, 1, sdl::MAX_OUTPUT_SIDE);
+  const int h = std::clamp(pixelHeight, 1, sdl::MAX_OUTPUT_SIDE);
   sdl::SdlLibraries libraries;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::SCREENSHOT_FORMAT);
   if (surface == nullptr) {

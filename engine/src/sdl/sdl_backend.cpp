@@ -54,6 +54,10 @@ class SdlBackend final : public Backend {
 
  private:
   bool OpenWindow();
+  // Keeps the drawable within what the renderer can take (see Limit).
+  void FitWindow();
+  // The size drawn to: the output's, within the limit.
+  SDL_Point DrawSize(int outputWidth, int outputHeight) const;
   void WaitForFrame(int frameRate);
   void Handle(const SDL_Event& e, Engine& engine, bool& open);
   void Pointer(Engine& engine, Phase phase, int64_t id, float windowX, float windowY);
@@ -69,6 +73,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<sdl::Renderer> renderer_;
   Uint64 nextFrame_ = 0;
   bool focused_ = true;
+  SDL_Point limit_{sdl::MAX_OUTPUT_SIDE, sdl::MAX_OUTPUT_SIDE};  // in pixels
 };
 
 SdlBackend::~SdlBackend() {
@@ -86,8 +91,11 @@ bool SdlBackend::OpenWindow() {
     return false;
   }
   video_ = true;
+  // Asked for at most the limit; a high-density display may still make more pixels of it,
+  // which FitWindow takes back once the renderer says how many.
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(options_.width, 1), std::max(options_.height, 1),
+                             std::clamp(options_.width, 1, sdl::MAX_OUTPUT_SIDE),
+                             std::clamp(options_.height, 1, sdl::MAX_OUTPUT_SIDE),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     LogError(std::string("window: cannot open: ") + SDL_GetError());
@@ -99,8 +107,38 @@ bool SdlBackend::OpenWindow() {
     LogError(std::string("window: no renderer: ") + SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) {
+    if (info.max_texture_width > 0) limit_.x = std::min(limit_.x, info.max_texture_width);
+    if (info.max_texture_height > 0) limit_.y = std::min(limit_.y, info.max_texture_height);
+  }
   renderer_ = std::make_unique<sdl::Renderer>(sdl_);
+  FitWindow();
   return true;
+}
+
+// A window made larger than the drawable a driver can take crashes the driver (a software GL
+// at 32767 x 32767) or slows every frame to seconds: the window is held within the limit, by
+// its maximum size for the window manager and by a resize back when it gets past it anyway.
+void SdlBackend::FitWindow() {
+  int pw = 0;
+  int ph = 0;
+  int ww = 0;
+  int wh = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &pw, &ph) != 0) return;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return;
+  // Pixels per point, at least 1.
+  const double dx = std::max(1.0, static_cast<double>(pw) / ww);
+  const double dy = std::max(1.0, static_cast<double>(ph) / wh);
+  const int maxW = std::max(1, static_cast<int>(limit_.x / dx));
+  const int maxH = std::max(1, static_cast<int>(limit_.y / dy));
+  SDL_SetWindowMaximumSize(window_, maxW, maxH);
+  if (pw > limit_.x || ph > limit_.y) SDL_SetWindowSize(window_, std::min(ww, maxW), std::min(wh, maxH));
+}
+
+SDL_Point SdlBackend::DrawSize(int outputWidth, int outputHeight) const {
+  return SDL_Point{std::clamp(outputWidth, 1, limit_.x), std::clamp(outputHeight, 1, limit_.y)};
 }
 
 void SdlBackend::Install(Engine& engine) {
@@ -116,8 +154,9 @@ void SdlBackend::UpdateScreen(ScreenInfo& screen) const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
-  screen.width = std::max(w, 1);
-  screen.height = std::max(h, 1);
+  const SDL_Point drawn = DrawSize(w, h);
+  screen.width = drawn.x;
+  screen.height = drawn.y;
   float dpi = 0.0f;
   const int display = SDL_GetWindowDisplayIndex(window_);
   if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) screen.dpi = dpi;
@@ -188,6 +227,7 @@ void SdlBackend::Handle(const SDL_Event& e, Engine& engine, bool& open) {
         focused_ = true;
         engine.world().NotifyFocus(true);
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (renderer_ != nullptr) FitWindow();
         UpdateScreen(s.screen);
       }
       break;
@@ -220,7 +260,12 @@ void SdlBackend::Present(Engine& engine) {
   int w = 1;
   int h = 1;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  renderer_->Draw(engine.world(), engine.services(), w, h);
+  // Until a resize back has taken, the frame is drawn at the limit and scaled up to the output.
+  const SDL_Point drawn = DrawSize(w, h);
+  const bool scaled = drawn.x != w || drawn.y != h;
+  if (scaled) SDL_RenderSetScale(sdl_, static_cast<float>(w) / drawn.x, static_cast<float>(h) / drawn.y);
+  renderer_->Draw(engine.world(), engine.services(), drawn.x, drawn.y);
+  if (scaled) SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
   SDL_RenderPresent(sdl_);
 }
 
@@ -229,7 +274,9 @@ void SdlBackend::Present(Engine& engine) {
 bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
   int w = 0;
   int h = 0;
-  if (renderer_ != nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0) {
+  // An output past the limit is drawn offscreen at the limit instead of read back whole.
+  if (renderer_ != nullptr && SDL_GetRendererOutputSize(sdl_, &w, &h) == 0 && w > 0 && h > 0 && w <= limit_.x &&
+      h <= limit_.y) {
     renderer_->Draw(engine.world(), engine.services(), w, h);
     if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::SCREENSHOT_FORMAT)) {
       const bool read =
