@@ -74,6 +74,37 @@ TEST(StagePieces, AHardLandingRaisesTwoDustPuffsForSixteenFrames) {
   EXPECT_EQ(Effects(run.Run(1), "landingBoxEffectTemplate"), 0);
 }
 
+TEST(StagePieces, APunchOnADurableObjectShowsItsBarForSixtyOneSteps) {
+  // Dynamite right beside the player: the first punch's blast reaches it.
+  RunnerStage run(3, LayoutText({{10, 4, PLAYER}, {10, 5, 2000}}), "20 down punch\n22 up punch\n");
+  ASSERT_TRUE(run.ok());
+  int frames = 0;
+  testjson::Value dump = run.Run(1);
+  while (dump["durabilityBars"].size() == 0 && frames < SETTLE) {
+    dump = run.Run(1);
+    ++frames;
+  }
+  ASSERT_EQ(dump["durabilityBars"].size(), 1u) << "no bar after " << frames << " frames";
+  const testjson::Value& bar = dump["durabilityBars"][0];
+  EXPECT_EQ(bar["targetID"].number, 2000);
+  EXPECT_EQ(bar["count"].number, 0);
+  EXPECT_EQ(Plays(dump, "punchHitSE"), 1);
+  const double hitDurability = dump["objects"]["dynamiteManagerList"][0]["durabilityNow"].number;
+  ASSERT_LT(hitDurability, 100);
+
+  // The yellow gauge shows what is left at once; the red one runs down 0.25 durability a frame.
+  const double full = 30;  // a 32-unit bar's gauges
+  dump = run.Run(1);
+  EXPECT_DOUBLE_EQ(dump["durabilityBars"][0]["yellow"].number, full * hitDurability / 100);
+  EXPECT_NEAR(dump["durabilityBars"][0]["red"].number, full * 99.75 / 100, 1e-4);
+  dump = run.Run(59);
+  EXPECT_EQ(dump["durabilityBars"][0]["count"].number, 60);
+  EXPECT_NEAR(dump["durabilityBars"][0]["red"].number, full * (100 - 0.25 * 60) / 100, 1e-3);
+  // It goes on its first step past 60 and never meets the yellow gauge.
+  EXPECT_EQ(run.Run(1)["durabilityBars"].size(), 1u);
+  EXPECT_EQ(run.Run(1)["durabilityBars"].size(), 0u);
+}
+
 TEST(StagePieces, TheSceneMakesEveryTemplateOfTheRegistry) {
   for (int stage : {3, 21, 22}) {
     SCOPED_TRACE(stage);
