@@ -1,5 +1,10 @@
 // The switch, floor, laser, item, box, dynamite, arrow, sword and treasure codes: what each
 // makes, in order, the fields it sets, what it leaves to the template and where it registers.
+// GCC 12 at -O2 warns that copies of the table's optional strings may be uninitialised; they
+// are not (every Expect is built from a full initialiser).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>
