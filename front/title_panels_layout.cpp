@@ -59,8 +59,8 @@ VolumeRow MakeVolumeRow(eng::GameObject& canvas, const std::string& name, const 
                                          assets.Image(images::SLIDER, 1));
   fill.GetComponent<eng::UIElement>()->raycastTarget = false;
   row.fill = fill.GetComponent<eng::UIImage>();
-  eng::GameObject& handle = eng::MakeImage(slider, "Slider" + name + "Handle", {0.0f, 0.0f, HANDLE_SIZE, HANDLE_SIZE},
-                                           assets.Image(images::SLIDER_HANDLE, 0));
+  eng::GameObject& handle = eng::MakeImage(slider, "Slider" + name + "Handle",
+                                           {0.0f, 0.0f, HANDLE_SIZE, HANDLE_SIZE}, assets.Image(images::SLIDER_HANDLE, 0));
   handle.GetComponent<eng::UIElement>()->raycastTarget = false;
   row.slider->fillRect = eng::Handle<eng::GameObject>(&fill);
   row.slider->handleRect = eng::Handle<eng::GameObject>(&handle);

@@ -192,7 +192,8 @@ void DynamiteCalc(DynamiteManager& d) {
   }
   if (!d.onFlag) {
     if (d.subType == SUB_TYPE::DYNAMITE_DISPLAY_RANGE && !d.dynamiteRangeEffectManagerAnyTime.alive())
-      d.dynamiteRangeEffectManagerAnyTime = eng::Handle<DynamiteRangeEffectManager>(MakeRangeEffect(d, RANGE_ANY_TIME_COLOR));
+      d.dynamiteRangeEffectManagerAnyTime =
+          eng::Handle<DynamiteRangeEffectManager>(MakeRangeEffect(d, RANGE_ANY_TIME_COLOR));
     return;
   }
   if (DynamiteRangeEffectManager* anyTime = d.dynamiteRangeEffectManagerAnyTime.get()) {
@@ -226,7 +227,8 @@ void OutBreakExplosion(DynamiteManager& d) {
 void AttackHitSpaceProcessForSimple(DynamiteManager& d) { BlastAt(d.gm, d.posX(), d.posY(), d.ID, true, nullptr); }
 
 void InduceExplosion(ManagerBase* mb) {
-  if (mb != nullptr && mb->type == ManagerBase::TYPE::DYNAMITE) static_cast<DynamiteManager*>(mb)->inducedExplosion = true;
+  if (mb == nullptr || mb->type != ManagerBase::TYPE::DYNAMITE) return;
+  static_cast<DynamiteManager*>(mb)->inducedExplosion = true;
 }
 
 void DynamiteRangeEffectManager::Update() {

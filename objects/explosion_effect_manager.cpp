@@ -29,7 +29,8 @@ class Blast {
       : gm_(gm), link_(gm != nullptr ? gm->sceneLink : nullptr), simplified_(simplified), explosion_(explosion) {}
 
   void Cell(float left, float top, float right, float bottom, int32_t ownID) {
-    const Util::ObjectList found = Util::GetHitRangeObjectList_FixObjectTrapBObjBFloorPlayer(left, top, right, bottom, ownID);
+    const Util::ObjectList found =
+        Util::GetHitRangeObjectList_FixObjectTrapBObjBFloorPlayer(left, top, right, bottom, ownID);
     for (ManagerBase* mb : found) {
       // Broken already by an earlier object of the list (a transform box through its arm).
       if (mb->gameObject().destroyPending()) continue;

@@ -18,6 +18,7 @@ constexpr int32_t GLOW_FRAMES = 45;  // frames an image
 constexpr float GLOW_SCALE_Y = 2.0f;
 // The glowing goals stand on the floor: their box reaches 16 below their position and 48 above.
 constexpr float GLOW_PIVOT_Y = 0.25f;
+constexpr float LIGHT_PIVOT_Y = 1.0f / 3.0f;  // a 96-unit glow centred 16 above the goal's position
 
 // The three blocks under the final goal, found by a strip as wide as all three.
 constexpr float FLOOR_PROBE_SIDE = 48.0f;
@@ -169,6 +170,8 @@ void DefineGoalTemplates(eng::Templates& templates) {
       eng::SpriteRenderer& sprite = o.AddComponent<eng::SpriteRenderer>();
       sprite.SetLayer("BehindObject");
       sprite.sortingOrder = -1;
+      // Placed at the goal's position, it glows round the middle of the goal standing above it.
+      sprite.pivotY = LIGHT_PIVOT_Y;
       GoalNextStageLightEffectManager& light = o.AddComponent<GoalNextStageLightEffectManager>();
       light.sprites = Set("goalNextStageLightEffect", "sprites");
       sprite.sprite = light.sprites[0];

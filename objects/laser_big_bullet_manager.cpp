@@ -12,7 +12,6 @@
 namespace {
 
 using CHARGE_STATE = LaserBigBatteryManager::CHARGE_STATE;
-using MOVE_STATE = ManagerBase::MOVE_STATE;
 using TYPE = ManagerBase::TYPE;
 using SUB_TYPE = ManagerBase::SUB_TYPE;
 

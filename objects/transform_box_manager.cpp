@@ -99,7 +99,9 @@ int32_t Entry(const std::vector<int32_t>& table, int32_t at) {
   return at >= 0 && static_cast<size_t>(at) < table.size() ? table[static_cast<size_t>(at)] : 0;
 }
 
-bool Remains(const std::vector<int32_t>& table, int32_t at) { return at >= 0 && static_cast<size_t>(at) < table.size(); }
+bool Remains(const std::vector<int32_t>& table, int32_t at) {
+  return at >= 0 && static_cast<size_t>(at) < table.size();
+}
 
 void MakeTransformBoxSmoke(const Smokes& s, TransformBoxManager& arm) {
   GameManager* gm = arm.gm;

@@ -2,7 +2,6 @@
 // and before the big ones. Moves are unit steps of the shared lift step, interleaved so that
 // objects moving several units in a frame advance together, one unit a cycle.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 

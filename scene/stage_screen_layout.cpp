@@ -144,8 +144,8 @@ VolumeControls MakeVolumeControls(eng::GameObject& panel, const std::string& kin
   c.background = &eng::MakeImage(slider, "slider" + kind + "ImageBackground", {0, 0, 150, 18},
                                  Ui("slider" + kind + "ImageBackground"));
   c.fill = &eng::MakeImage(slider, "slider" + kind + "ImageFill", {0, 0, 150, 18}, Ui("slider" + kind + "ImageFill"));
-  eng::GameObject& handle = eng::MakeImage(slider, "slider" + kind + "Handle", {0, 0, SLIDER_HANDLE_SIZE, SLIDER_HANDLE_SIZE},
-                                           Ui("sliderHandle"));
+  eng::GameObject& handle =
+      eng::MakeImage(slider, "slider" + kind + "Handle", {0, 0, SLIDER_HANDLE_SIZE, SLIDER_HANDLE_SIZE}, Ui("sliderHandle"));
   c.background->GetComponent<eng::UIElement>()->raycastTarget = false;
   c.fill->GetComponent<eng::UIElement>()->raycastTarget = false;
   handle.GetComponent<eng::UIElement>()->raycastTarget = false;
@@ -172,7 +172,7 @@ constexpr float OPTION_STATE_Y = -9.0f;
 // full-width glyphs, so their centre lies a whole number of half sizes right of the caption's
 // centre; English moves the text left at set-up by a little more than its line needs, and a lean
 // to the right splits the difference between the two languages.
-constexpr float OPTION_STATE_LEAN = 1.0f;
+constexpr float OPTION_STATE_LEAN = 0.5f;
 constexpr float OPTION_FILTER_BLANKS = 3.0f;    // half sizes: "（現在：　　）"
 constexpr float OPTION_DYNAMITE_BLANKS = 7.0f;  // "簡易表示（現在：　　）"
 constexpr float OPTION_BUTTON_WIDTH = 36.0f;
@@ -191,7 +191,8 @@ OptionPanel MakeOptionPanel(eng::GameObject& parent, const std::string& panelNam
   const eng::Rect onRect{48, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT};
   const eng::Rect offRect{86, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT};
   p.on = &Button(*p.panel, buttonName + "On", onRect, std::move(on));
-  Caption(*p.on, buttonName + "OnText", {0, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT}, "ON", OPTION_BUTTON_TEXT_SIZE);
+  Caption(*p.on, buttonName + "OnText", {0, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT}, "ON",
+          OPTION_BUTTON_TEXT_SIZE);
   p.off = &Button(*p.panel, buttonName + "Off", offRect, std::move(off));
   Caption(*p.off, buttonName + "OffText", {0, 0, OPTION_BUTTON_WIDTH, OPTION_BUTTON_HEIGHT}, "OFF",
           OPTION_BUTTON_TEXT_SIZE);
@@ -310,8 +311,10 @@ void BuildHintWindows(eng::World& world, GameManager& gm) {
   gm.canvasHintWait->AddComponent<HintWaitManager>().button = &waitClose;
 
   eng::GameObject& error = Window(world, "canvasHintError", SORT_HINT_WINDOWS, gm.canvasHintError);
-  gm.textHintError = &Caption(error, "textHintError", {0, 30, 410, 110}, "", 13);
-  Button(error, "buttonHintErrorOK", {0, -76, 100, 40}, [&gm] { gm.PushButtonHintErrorOK(); });
+  // Its longest line, in English, fits within the window's paper.
+  gm.textHintError = &Caption(error, "textHintError", {0, 30, 370, 110}, "", 12);
+  eng::GameObject& ok = Button(error, "buttonHintErrorOK", {0, -76, 100, 40}, [&gm] { gm.PushButtonHintErrorOK(); });
+  Caption(ok, "textHintErrorOK", {0, 0, 100, 40}, "OK");
 
   eng::GameObject& imageCanvas = Hidden(eng::MakeCanvas(world, "canvasHintImage", SORT_HINT_WINDOWS));
   gm.canvasHintImage = &imageCanvas;
@@ -344,9 +347,10 @@ void BuildStartWindows(eng::World& world, GameManager& gm, bool finalStage) {
 
   eng::GameObject& allClear = Hidden(eng::MakeCanvas(world, "canvasAllClear", SORT_START_WINDOWS));
   gm.canvasAllClear = &allClear;
-  eng::GameObject& allClearPicture = eng::MakeImage(allClear, "imageAllClear", {0, 0, 560, 320}, Ui("canvasAllClear"));
+  // Like the tutorial, clear of the pause button in the screen's corner.
+  eng::GameObject& allClearPicture = eng::MakeImage(allClear, "imageAllClear", {0, 0, 504, 288}, Ui("canvasAllClear"));
   eng::GameObject* allClearObj = &allClear;
-  Button(allClearPicture, "buttonAllClearClose", {262, 142, 36, 36}, [allClearObj] { allClearObj->SetActive(false); });
+  Button(allClearPicture, "buttonAllClearClose", {230, 122, 40, 40}, [allClearObj] { allClearObj->SetActive(false); });
 }
 
 // The final stage's all-clear screen is a sign in the map, below the return beam's floor,

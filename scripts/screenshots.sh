@@ -77,6 +77,15 @@ shot title_v1_filter TitleScene 900 "$(prefs v1f 1 1)" "$none"
 shot title_v2 TitleScene 900 "$(prefs v2 14 0)" "$none"
 shot title_v3 TitleScene 900 "$(prefs v3 22 0)" "$none"
 shot title_menu TitleScene 120 "$(prefs menu 1 0)" "$(input menu '20 tap ButtonScreenTap')"
+# Frames across each version's drift, for checking that no layer runs into another; the start
+# text shows on these (it blinks from frame 721, in version 3 from 811).
+for f in 300 1000 1580 2400; do shot "title_v1_f$f" TitleScene "$f" "$(prefs v1 1 0)" "$none"; done
+for f in 1000 2200 3380 6080; do shot "title_v2_f$f" TitleScene "$f" "$(prefs v2 14 0)" "$none"; done
+for f in 1000 2460; do shot "title_v3_f$f" TitleScene "$f" "$(prefs v3 22 0)" "$none"; done
+shot title_v1_ja TitleScene 900 "$(prefs v1ja 1 0 2)" "$none"
+settings=$(input settings '20 tap ButtonScreenTap' '30 tap ButtonSetting')
+shot title_settings TitleScene 40 "$(prefs settings 1 0)" "$settings"
+shot title_settings_ja TitleScene 40 "$(prefs settingsja 1 0 2)" "$settings"
 stage=$(prefs stage 1 0)
 # Stage 1 opens with its tutorial window up; every other stage 1 shot closes it at frame 1.
 shot stage01_tutorial GameMainScene 10 "$stage" "$none" 1
@@ -85,6 +94,7 @@ shot stage01_walk GameMainScene 40 "$stage" "$(input walk '1 tap buttonTutorialC
 shot stage01_jump GameMainScene 46 "$stage" "$(input jump '1 tap buttonTutorialClose' '38 down jump' '39 up jump')" 1
 shot stage01_punch GameMainScene 23 "$stage" "$(input punch '1 tap buttonTutorialClose' '20 down punch' '21 up punch')" 1
 shot stage01_pause GameMainScene 40 "$stage" "$(input pause '1 tap buttonTutorialClose' '20 tap buttonPause')" 1
+shot stage01_pause_ja GameMainScene 40 "$(prefs stageja 1 0 2)" "$(input pauseja '1 tap buttonTutorialClose' '20 tap buttonPause')" 1
 shot stage01_clear GameMainScene 600 "$stage" solutions/stage_01.txt 1
 shot stage14_start GameMainScene 30 "$(prefs stage14 14 0)" "$none" 14
 shot stage21_start StageEndScene 30 "$(prefs stage21 21 0)" "$none" 21

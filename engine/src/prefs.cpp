@@ -203,7 +203,7 @@ const char* KindOf(mode_t mode) {
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+  return "a special file";
 }
 
 // The file a path leads to once the symlinks of its last part are followed; a dangling link
@@ -316,8 +316,8 @@ void Prefs::Load() {
 
   auto refuse = [this](const std::string& what) {
     refused_ = true;
-    LogError("prefs: " + path_ + " is " + what + ", not a regular file; it is left as it is and the " +
-             "preferences are kept in memory, unsaved");
+    LogError("prefs: " + path_ + " is " + what + "; it is left as it is and the preferences are kept in memory, " +
+             "unsaved");
   };
   std::string why;
   if (!FollowLinks(path_, target_, why)) {
@@ -336,7 +336,7 @@ void Prefs::Load() {
     return;
   }
   if (!S_ISREG(st.st_mode)) {
-    refuse(via + KindOf(st.st_mode));
+    refuse(via + KindOf(st.st_mode) + ", not a regular file");
     return;
   }
 
@@ -347,7 +347,7 @@ void Prefs::Load() {
   if (fd < 0) {
     if (errno == ENOENT) return;
     if (errno == ELOOP) {
-      refuse(via + "a symbolic link made while it was read");
+      refuse(via + "a symbolic link made while it was opened");
       return;
     }
     reason = std::string("unreadable: ") + std::strerror(errno);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run_support.hpp"
+#include "runner_stage.hpp"
 
 namespace {
 
@@ -16,9 +17,11 @@ using apptest::RunGame;
 using apptest::TempDir;
 using apptest::WriteFile;
 
-// Stage 2: no tutorial window over its start. Adverts load in 2 frames and run for 20 unless a
+// Stage 2, which has no tutorial window over its start, on a floor with nothing but the player:
+// the flows do not hang on the stage's design. Adverts load in 2 frames and run for 20 unless a
 // row says otherwise.
 constexpr const char* STAGE = "2";
+constexpr int PLAYER = 9999;
 constexpr const char* QUICK = "load-frames=2,show-frames=20";
 
 struct Outcome {
@@ -32,10 +35,12 @@ struct Outcome {
 Outcome Play(const TempDir& dir, const std::string& script, int frames, const std::string& ads,
          const std::string& analytics = "") {
   WriteFile(dir.File("input.txt"), script);
+  WriteFile(dir.File("layout.txt"), runnertest::LayoutText({{10, 3, PLAYER}}));
   std::filesystem::remove(dir.File("prefs.txt"));
   std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--scene", "GameMainScene",
-                                   "--stage", STAGE, "--prefs", dir.File("prefs.txt"), "--input",
-                                   dir.File("input.txt"), "--dump", dir.File("dump.json"), "--ads", ads};
+                                   "--stage", STAGE, "--layout", dir.File("layout.txt"), "--prefs",
+                                   dir.File("prefs.txt"), "--input", dir.File("input.txt"), "--dump",
+                                   dir.File("dump.json"), "--ads", ads};
   if (!analytics.empty()) {
     args.push_back("--analytics");
     args.push_back(analytics);
@@ -162,11 +167,13 @@ TEST_F(HintFlow, EveryAdvertModeUnlocksOnlyOnAReward) {
 // Unanswered, the wait window stays: the stage still plays under it once the pause panel is
 // closed, and a retry clears it.
 TEST_F(HintFlow, WithNoAnswerTheStagePlaysOnUnderTheWaitAndARetryClearsIt) {
-  const std::string walk = ASK_HINT_1 + "200 tap buttonClose\n210 down right\n260 up right\n";
+  const std::string closed = ASK_HINT_1 + "200 tap buttonClose\n";
+  const std::string walk = closed + "210 down right\n260 up right\n";
+  const Outcome stood = Play(dir_, closed, 270, "no-answer");
   const Outcome waiting = Play(dir_, walk, 270, "no-answer");
   EXPECT_TRUE(waiting.Shown("canvasHintWait"));
   EXPECT_FALSE(waiting.dump["pause"].boolean);
-  EXPECT_GT(waiting.dump["player"]["x"].number, 144.0 + 50.0) << "walked 50 frames";
+  EXPECT_GT(waiting.dump["player"]["x"].number, stood.dump["player"]["x"].number + 40.0) << "walked 50 frames";
 
   const Outcome retried = Play(dir_, walk + "270 tap buttonPause\n275 tap buttonRetry\n", 290, "no-answer");
   EXPECT_FALSE(retried.Shown("canvasHintWait"));

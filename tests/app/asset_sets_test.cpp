@@ -39,6 +39,8 @@ TEST_F(BuiltAssets, SetsReachTheIndexesTheCodeUses) {
       {"laserLittleBattery.sprites", 1}, {"laserLittleBattery.sprites2", 1}, {"laserLittleBattery.spritesBreak", 3},
       {"laserLittleBattery.spritesBreak2", 2}, {"laserBigBattery.sprites", 1}, {"laserBigChargeEffect.sprites", 5},
       {"laserBigBulletLaserMain.spritesStartEnd", 2}, {"laserBigBulletRoot.spritesStartEnd", 2},
+      {"player.spriteEndGetHolySword", 13}, {"goal.spritesReturnEndStage", 8}, {"attentionVmove.sprites", 3},
+      {"holySword.sprites", 2},         {"treasureBox.sprites", 1},        {"treasureItem.sprites", 1},
   };
   for (const Need& n : needs) {
     ASSERT_TRUE(services.assets.HasSet(n.set)) << n.set;

@@ -98,7 +98,7 @@ class RunnerStage {
  private:
   TempFile layout_;
   // A folder, not a file made empty beforehand: an empty file reads as corrupt and is moved
-  // aside to prefs.txt.corrupt, which a lone file's removal would leave behind.
+  // aside to prefs.txt.corrupt-1, which a lone file's removal would leave behind.
   enginetest::TempDir prefsDir_;
   eng::Engine engine_;
   std::optional<app::ScriptPlayer> player_;

@@ -485,6 +485,9 @@ class StageSoak : public ::testing::TestWithParam<SoakStage> {
   // One seed's play; false at the first fault, which `fault` then names.
   bool Soak(uint32_t seed, uint64_t frames, SoakStats& stats, std::string& fault) {
     enginetest::TempDir dir;  // a folder of its own, so that two runs of the soak never share a file
+    // The built assets, as the executable finds them beside itself: image-driven timings
+    // (arms, effects) depend on them, so a solution must be proved with them.
+    ::setenv("KOBUSHI_ASSETS", KOBUSHI_BINARY_DIR "/app/assets", 1);
     eng::Engine engine(eng::MakeHeadlessBackend());
     engine.services().errorLog.SetQuiet(true);
     app::RunOptions options;

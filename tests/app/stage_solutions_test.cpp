@@ -2,6 +2,8 @@
 // scripted presses of the on-screen buttons of a headless game, as `kobushi --input` plays them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 
@@ -22,6 +24,9 @@ struct Outcome {
 
 Outcome Play(int stage, const std::string& scriptPath) {
   const enginetest::TempDir dir;  // of its own, so that two test runs never share the preferences
+  // The built assets, as the executable finds them beside itself: image-driven timings
+  // (arms, effects) depend on them, so a solution must be proved with them.
+  ::setenv("KOBUSHI_ASSETS", KOBUSHI_BINARY_DIR "/app/assets", 1);
   eng::Engine engine(eng::MakeHeadlessBackend());
   engine.services().errorLog.SetQuiet(true);
   app::RunOptions options;

@@ -37,7 +37,7 @@ using T = ManagerBase::TYPE;
 
 // Layouts that still hold a placeholder. A designer who finishes one takes it off this list;
 // from then on the lint checks it.
-constexpr int NOT_DESIGNED_YET[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+constexpr int NOT_DESIGNED_YET[] = {6, 9, 10, 12, 13, 15, 16, 18, 20, 22};
 
 constexpr int FINAL_STAGE = 21;
 

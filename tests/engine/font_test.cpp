@@ -49,7 +49,8 @@ TEST(Font, NoFontAtAllIsLoggedAndGivesNoFile) {
   EXPECT_EQ(eng::FindFont(eng::GAME_FONT_FAMILY).file, "");
   EXPECT_EQ(eng::GameFontFile(), "");
   ASSERT_EQ(services.errorLog.lines().size(), 1u);
-  EXPECT_NE(services.errorLog.lines()[0].find(std::string("fontconfig knows no font for \"") + eng::GAME_FONT_FAMILY + "\""), std::string::npos)
+  const std::string expected = std::string("fontconfig knows no font for \"") + eng::GAME_FONT_FAMILY + "\"";
+  EXPECT_NE(services.errorLog.lines()[0].find(expected), std::string::npos)
       << services.errorLog.lines()[0];
 }
 

@@ -45,7 +45,8 @@ TEST_F(DynamiteSwitchTest, ALoadOfTheObjectOrPlayerLayerSinksItsTopAUnitAFrame) 
       Util::UpdateMapPassMB_Player(&p, -1);
       load = &p;
     }
-    if (std::string(c.load) == "treasure box") load = &Place<TreasureBoxManager>("treasureBox", TYPE::TREASURE_BOX, SWITCH_X, y);
+    if (std::string(c.load) == "treasure box")
+      load = &Place<TreasureBoxManager>("treasureBox", TYPE::TREASURE_BOX, SWITCH_X, y);
     for (int frame = 1; frame <= 4; ++frame) {
       Frame();
       const float sunk = c.presses ? static_cast<float>(frame) : 0.0f;

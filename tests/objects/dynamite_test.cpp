@@ -91,8 +91,9 @@ TEST_F(DynamiteTest, TheNormalDisplayRunsFromLightingToItsExplosion) {
   EXPECT_EQ(flash.frame, 35 + COUNT_DOWN + 20);
   EXPECT_EQ(explosion.frame, 35 + COUNT_DOWN + 60);
   EXPECT_EQ(removed.frame, 35 + COUNT_DOWN + 62);
-  EXPECT_EQ(blockBroken.frame, explosion.frame + 8) << "the blast comes at the effect's count 8";
-  EXPECT_EQ(cameraBack.frame, explosion.frame + 30);
+  // The effect takes its first step on the frame after it is made.
+  EXPECT_EQ(blockBroken.frame, explosion.frame + 1 + 8) << "the blast comes at the effect's count 8";
+  EXPECT_EQ(cameraBack.frame, explosion.frame + 1 + 30);
   EXPECT_EQ(gm->dynamiteNum, 0);
   EXPECT_EQ(Cell(gm->mapPassObject, DX, DY), 0);
   EXPECT_EQ(Live<DynamiteLightEffectManager>(), 0u) << "the rays go with their dynamite";
@@ -113,10 +114,11 @@ TEST_F(DynamiteTest, TheSimplifiedDisplayCountsAndBlastsAtOnce) {
   ASSERT_EQ(Live<DynamiteSimpleCountNumManager>(), 1u);
   const DynamiteSimpleCountNumManager* numbers = worldtest::LiveComponents<DynamiteSimpleCountNumManager>(world)[0];
   EXPECT_EQ(numbers->gameObject().transform.y, DY + 32.0f);
+  Frame();
   EXPECT_EQ(numbers->sprite->sprite, Image("dynamiteSimpleCountNum.sprites", 0));
   Frame(60);
   EXPECT_EQ(numbers->sprite->sprite, Image("dynamiteSimpleCountNum.sprites", 1));
-  Frame(119);
+  Frame(118);
   EXPECT_TRUE(Listed(&d));
   EXPECT_FALSE(Gone(near));
   Frame();
@@ -176,8 +178,8 @@ TEST_F(DynamiteTest, ChainsGoInSlotOrder) {
     int left[3];
   };
   // Simplified: the later slot in the same walk, the earlier one on the next frame. Normal:
-  // both on the frame after the first explosion's count 8.
-  for (const Case c : {Case{true, {2, 1, 1}}, Case{false, {10, 1, 10}}}) {
+  // both on the frame after the first explosion's count 8, its first step being frame 2.
+  for (const Case c : {Case{true, {2, 1, 1}}, Case{false, {11, 1, 11}}}) {
     SCOPED_TRACE(c.simplified);
     gm->dynamiteDirectionSimplifiedDisplay = c.simplified;
     DynamiteManager* slots[3] = {&Dynamite(DX - CHIP, DY), &Dynamite(DX, DY), &Dynamite(DX + 2 * CHIP, DY)};
@@ -232,12 +234,13 @@ TEST_F(DynamiteTest, TheCameraIsBackInPlaceAfterEveryShake) {
     effect->sprites = eng::SpriteSet("explosion", std::vector<eng::ImageId>(static_cast<size_t>(images), 1));
     o.transform.x = 40.0f;
     o.transform.y = -40.0f;
+    const eng::Handle<ExplosionEffectManager> handle(effect);
     bool shook = false;
     for (int n = 0; n < 2 * images + 40; ++n) {
       world.Step();
       shook = shook || world.camera().x != 320.0f || world.camera().y != -180.0f;
     }
-    EXPECT_TRUE(o.destroyPending() || Live<ExplosionEffectManager>() == 0u);
+    EXPECT_FALSE(handle.alive()) << "gone after its images";
     EXPECT_TRUE(shook);
     EXPECT_EQ(world.camera().x, 320.0f);
     EXPECT_EQ(world.camera().y, -180.0f);
@@ -251,17 +254,17 @@ TEST_F(DynamiteTest, OnlyTheDynamiteInSlotZeroCounts) {
   };
   for (const Case& c : {Case{{0, 1}, 21}, Case{{1, 2}, 0}}) {
     SCOPED_TRACE(c.countPlays);
-    std::vector<DynamiteManager*> lit;
-    for (int slot = 0; slot <= c.slots.back(); ++slot) {
-      DynamiteManager& d = Dynamite(DX + CHIP * static_cast<float>(slot) * 5.0f - 200.0f, DY);
-      lit.push_back(&d);
-    }
-    for (int slot = 0; slot < c.slots.front(); ++slot) Common::DestroyProcess(lit[static_cast<size_t>(slot)], -1, true);
-    for (const int slot : c.slots) lit[static_cast<size_t>(slot)]->onFlag = true;
+    std::vector<eng::Handle<DynamiteManager>> placed;
+    for (int slot = 0; slot <= c.slots.back(); ++slot)
+      placed.emplace_back(&Dynamite(DX + CHIP * static_cast<float>(slot) * 5.0f - 200.0f, DY));
+    // Slots before the first lit one are emptied again.
+    for (int slot = 0; slot < c.slots.front(); ++slot) Common::DestroyProcess(placed[slot].get(), -1, true);
+    for (const int slot : c.slots) placed[static_cast<size_t>(slot)].get()->onFlag = true;
     ClearPlayed();
     Frame(35 + COUNT_DOWN);
     EXPECT_EQ(PlayedCount("dynamiteCountSE"), c.countPlays);
-    for (DynamiteManager* d : lit) Common::DestroyProcess(d, -1, true);
+    for (const eng::Handle<DynamiteManager>& d : placed)
+      if (d.alive()) Common::DestroyProcess(d.get(), -1, true);
     Frame();
   }
 }
@@ -271,12 +274,12 @@ TEST_F(DynamiteTest, OnlyARangeShowingDynamiteMarksItsRangeWhileUnlit) {
   Dynamite(DX + 300.0f, DY, SUB_TYPE::DYNAMITE_NON_DISPLAY_RANGE);
   Frame(3);
   ASSERT_EQ(Live<DynamiteRangeEffectManager>(), 1u);
-  const DynamiteRangeEffectManager* marker = worldtest::LiveComponents<DynamiteRangeEffectManager>(world)[0];
-  EXPECT_EQ(marker->dynamiteManagerRoot.get(), &shows);
-  EXPECT_EQ(marker->sprite->color, (eng::Color{128, 255, 255, 38}));
+  const eng::Handle<DynamiteRangeEffectManager> marker(worldtest::LiveComponents<DynamiteRangeEffectManager>(world)[0]);
+  EXPECT_EQ(marker.get()->dynamiteManagerRoot.get(), &shows);
+  EXPECT_EQ(marker.get()->sprite->color, (eng::Color{128, 255, 255, 38}));
   for (DynamiteManager* d : gm->dynamiteManagerList) d->onFlag = true;
   Frame();
-  EXPECT_TRUE(marker->gameObject().destroyPending());
+  EXPECT_FALSE(marker.alive()) << "the unlit marker goes";
   EXPECT_EQ(Live<DynamiteRangeEffectManager>(), 2u) << "lit, each marks its range in white";
 }
 

@@ -86,10 +86,10 @@ TEST_F(HolySwordTest, HeldByThePlayerItNeitherFallsNorBlinks) {
 }
 
 TEST_F(HolySwordTest, FallingOutOfTheStageRemovesIt) {
-  HolySwordManager& sword = Sword(900.0f, FLOOR_TOP + 16.0f);  // beyond the floor's end
+  Sword(900.0f, FLOOR_TOP + 16.0f);  // beyond the floor's end
   Frame(200);
   EXPECT_EQ(gm->holySwordNum, 0);
-  EXPECT_TRUE(sword.gameObject().destroyPending() || Live<HolySwordManager>().empty());
+  EXPECT_TRUE(Live<HolySwordManager>().empty());
 }
 
 }  // namespace

@@ -45,6 +45,23 @@ class RecordingLink final : public StageSceneLink {
   void OpenWindow(Window) override {}
 };
 
+// The stage's ordered step for transform boxes, dynamite switches and dynamite, in its order.
+class OrderedStep final : public eng::ComponentOf<OrderedStep> {
+ public:
+  GameManager* gm = nullptr;
+  void Update() override {
+    if (GameManager::pause) return;
+    if (gm->transformBoxNum > 0)
+      for (TransformBoxManager* t : gm->transformBoxManager)
+        if (t != nullptr) TransformBoxCalc(*t);
+    for (size_t k = 0; k < gm->dynamiteSwitchManagerList.size(); ++k)
+      DynamiteSwitchCalc(*gm->dynamiteSwitchManagerList[k]);
+    if (gm->dynamiteNum > 0)
+      for (DynamiteManager* d : gm->dynamiteManager)
+        if (d != nullptr) DynamiteCalc(*d);
+  }
+};
+
 class StageObjectsFixture : public worldtest::WorldFixture {
  protected:
   StageObjectsFixture() {
@@ -82,6 +99,7 @@ class StageObjectsFixture : public worldtest::WorldFixture {
         if (std::string(field) == name) slot = world.templates().Find(name);
       });
     gm->sceneLink = &link;
+    world.Create("OrderedStep").AddComponent<OrderedStep>().gm = gm;
     gm->stageColor = eng::Color{200, 180, 160, 255};
   }
 
@@ -121,19 +139,10 @@ class StageObjectsFixture : public worldtest::WorldFixture {
     for (float x = x0; x <= x1; x += 32.0f) Block(x, topY - 16.0f);
   }
 
-  // One frame of the ordered step for these kinds, then the frame loop's own steps.
+  // One frame of the frame loop, the ordered step of these kinds among its per-frame steps as
+  // in the stage scene: what the step makes takes its own first step on the next frame.
   void Frame(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      if (gm->transformBoxNum > 0)
-        for (TransformBoxManager* t : gm->transformBoxManager)
-          if (t != nullptr) TransformBoxCalc(*t);
-      for (size_t k = 0; k < gm->dynamiteSwitchManagerList.size(); ++k)
-        DynamiteSwitchCalc(*gm->dynamiteSwitchManagerList[k]);
-      if (gm->dynamiteNum > 0)
-        for (DynamiteManager* d : gm->dynamiteManager)
-          if (d != nullptr) DynamiteCalc(*d);
-      world.Step();
-    }
+    for (int i = 0; i < n; ++i) world.Step();
   }
 
   std::vector<std::string> Played() const {

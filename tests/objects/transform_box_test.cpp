@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@ class TransformBoxTest : public StageObjectsFixture {
     return -1;
   }
   TransformBoxManager* Arm(const eng::Handle<TransformBoxManager>& h) { return h.get(); }
-  float Up() { return box.transformBoxManagerMoveUp ? box.transformBoxManagerMoveUp.get()->ArmLength() : -1.0f; }
   int32_t FixAt(float x, float y) { return Cell(gm->mapPassFix, x, y); }
   eng::ImageId Shown(const ManagerBase& mb) { return mb.sprite->sprite; }
 
@@ -212,15 +212,20 @@ TEST_F(TransformBoxTest, SmokesRideWithTheArmsAndGo) {
   ASSERT_EQ(FramesUntil(STATE::TRANSFORM_BOX_MOVE_V_GO), 42);
   EXPECT_EQ(Live<TransformBoxSmokeEffectManager>(), 0u);
   Frame();
-  EXPECT_EQ(Live<TransformBoxSmokeEffectManager>(), 4u);
-  TransformBoxManager* up = Arm(box.transformBoxManagerMoveUp);
+  EXPECT_EQ(Live<TransformBoxSmokeEffectManager>(), 4u) << "two for each arm";
+  // From their first step on, the frame after they are made, they follow their arms.
+  Frame(2);
+  const TransformBoxManager* up = Arm(box.transformBoxManagerMoveUp);
+  int followingUp = 0;
   for (TransformBoxSmokeEffectManager* smoke : worldtest::LiveComponents<TransformBoxSmokeEffectManager>(world)) {
     if (smoke->transformBoxManager.get() != up) continue;
+    ++followingUp;
     EXPECT_EQ(smoke->gameObject().transform.y, up->posY() - 7.0f);
     EXPECT_EQ(std::abs(smoke->gameObject().transform.x - up->posX()), 13.0f);
   }
+  EXPECT_EQ(followingUp, 2);
   // Four images at two frames each.
-  Frame(7);
+  Frame(6);
   EXPECT_EQ(Live<TransformBoxSmokeEffectManager>(), 4u);
   Frame();
   EXPECT_EQ(Live<TransformBoxSmokeEffectManager>(), 0u);
@@ -337,7 +342,8 @@ TEST_F(TransformBoxTest, HorizontalArmsNeverPressSwitches) {
   PunchTransformBox(player, &low, &low);
   for (int n = 0; n < 300 && low.state != STATE::TRANSFORM_BOX_MOVE_H_GO; ++n) {
     Frame();
-    if (low.state == STATE::TRANSFORM_BOX_MOVE_V_GO && low.transformBoxMoveGoCount == 20) PunchTransformBox(player, &low, &low);
+    if (low.state == STATE::TRANSFORM_BOX_MOVE_V_GO && low.transformBoxMoveGoCount == 20)
+      PunchTransformBox(player, &low, &low);
   }
   ASSERT_EQ(low.state, STATE::TRANSFORM_BOX_MOVE_H_GO);
   Frame(40);

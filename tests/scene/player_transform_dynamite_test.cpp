@@ -51,8 +51,9 @@ TEST_F(PlayerTransformDynamiteTest, ABoxReachedTwiceByOneDigThroughItsArmsBreaks
   TransformBoxManager& root = Place<TransformBoxManager>("transformBox", TYPE::TRANSFORM_BOX, 400.0f, -100.0f);
   root.durabilityNow = 10.0f;
   root.breakSE = services.assets.AddClip(eng::ClipInfo{"rootBreakSE", "", 0.1f});
-  TransformBoxManager* arms[] = {&Place<TransformBoxManager>("transformBox", TYPE::TRANSFORM_BOX_MOVE, 96.0f, -216.0f),
-                                 &Place<TransformBoxManager>("transformBox", TYPE::TRANSFORM_BOX_MOVE, 104.0f, -216.0f)};
+  TransformBoxManager* arms[2];
+  for (int i = 0; i < 2; ++i)
+    arms[i] = &Place<TransformBoxManager>("transformBox", TYPE::TRANSFORM_BOX_MOVE, 96.0f + 8.0f * i, -216.0f);
   for (TransformBoxManager* arm : arms) Util::UpdateMapPassMBclear_Fix(arm);
   for (TransformBoxManager* arm : arms) {
     arm->HITSPACE_LEFT = arm->HITSPACE_RIGHT = 3.0f;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
   options.prefsFile = prefs;
   options.frames = static_cast<uint64_t>(frames);
 
+  // The built assets beside the game (build/app/assets), unless told otherwise: timings that
+  // follow the images (arms, effects) differ without them.
+  if (std::getenv("KOBUSHI_ASSETS") == nullptr) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) ::setenv("KOBUSHI_ASSETS", (exe.parent_path() / "app" / "assets").c_str(), 0);
+  }
   eng::Engine engine(eng::MakeHeadlessBackend());
   engine.services().errorLog.SetQuiet(true);
   std::string error;

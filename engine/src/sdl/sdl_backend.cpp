@@ -101,6 +101,8 @@ bool SdlBackend::OpenWindow() {
     LogError(std::string("window: cannot open: ") + SDL_GetError());
     return false;
   }
+  // Below one pixel a view unit the buttons and texts grow too small to use.
+  SDL_SetWindowMinimumSize(window_, static_cast<int>(sdl::VIEW_WIDTH), static_cast<int>(sdl::VIEW_HEIGHT));
   sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (sdl_ == nullptr) {
