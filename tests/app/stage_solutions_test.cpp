@@ -20,6 +20,7 @@ struct Outcome {
   int clearStageNo = 0;
   int retries = 0;
   bool clearWindowShown = false;
+  std::string sceneAfter;  // where the game stands once the clear has run its course
 };
 
 Outcome Play(int stage, const std::string& scriptPath) {
@@ -48,7 +49,10 @@ Outcome Play(int stage, const std::string& scriptPath) {
     GameManager* gm = engine.world().FindComponent<GameManager>();
     out.cleared = gm != nullptr && gm->playerManager != nullptr && gm->playerManager->stageClearFlag;
   }
-  for (int f = 0; f < 120; ++f) engine.RunFrame();
+  // The final and bonus stages show no clear window: they go back to the title by themselves.
+  const int settle = stage >= 21 ? 600 : 120;
+  for (int f = 0; f < settle; ++f) engine.RunFrame();
+  out.sceneAfter = engine.world().sceneName();
   out.clearStageNo = engine.services().prefs.GetInt("CLEAR_STAGE_NO");
   out.retries = GameManager::retryCount;
   if (eng::GameObject* clear = engine.world().Find("canvasClear")) out.clearWindowShown = clear->activeInHierarchy();
@@ -67,7 +71,11 @@ TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
     GameManager::retryCount = 0;
     const Outcome out = Play(stage, (dir / name).string());
     EXPECT_TRUE(out.cleared) << name;
-    EXPECT_TRUE(out.clearWindowShown) << name;
+    if (stage <= 20) {
+      EXPECT_TRUE(out.clearWindowShown) << name;
+    } else {
+      EXPECT_EQ(out.sceneAfter, "TitleScene") << name;
+    }
     EXPECT_EQ(out.retries, 0) << name;
     if (stage <= 20) {
       EXPECT_GE(out.clearStageNo, stage) << name;
