@@ -244,7 +244,8 @@ bool IsRegular(const std::string& path) {
 }
 
 bool AllDigits(const std::string& s, size_t maxLength) {
-  return !s.empty() && s.size() <= maxLength && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !s.empty() && s.size() <= maxLength &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A save writes "<file>.tmp-<pid>-XXXXXX" and renames it: one that is still there belongs to a
@@ -584,7 +585,8 @@ std::string Prefs::DataFolder() {
   }
   std::string why;
   if (!MakeFolders(dir, why)) {
-    LogError("prefs: cannot make the data folder " + dir + " (" + why + "); the preferences are kept in memory, unsaved");
+    LogError("prefs: cannot make the data folder " + dir + " (" + why +
+             "); the preferences are kept in memory, unsaved");
     return "";
   }
   return dir;

@@ -194,8 +194,9 @@ TEST_F(HintFlow, LateEventsOfAReleasedAdvertUnlockNothing) {
   };
   const std::vector<Case> cases = {
       // Loaded at 8; the wait closes by hand at 120, after its 100 frames; hint 2 is asked for.
-      {"replaced", ASK_HINT_1 + "120 tap buttonHintWaitClose\n125 tap buttonHintsMovie2\n127 tap buttonHintConfirmYes\n",
-       480, "GameMainScene", true},
+      {"replaced",
+       ASK_HINT_1 + "120 tap buttonHintWaitClose\n125 tap buttonHintsMovie2\n127 tap buttonHintConfirmYes\n", 480,
+       "GameMainScene", true},
       {"scene left", ASK_HINT_1 + "100 tap buttonMenu\n", 400, "TitleScene", false},
   };
   for (const Case& c : cases) {

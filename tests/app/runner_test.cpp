@@ -263,8 +263,9 @@ TEST(RunGame, ThePreferencesFileIsOnlyEverARegularFile) {
   WriteFile(dir.File("prefs.txt"), "kobushi-prefs 1\ni LANGUAGE 1\n");
   struct stat before {};
   ASSERT_EQ(::stat(dir.File("prefs.txt").c_str(), &before), 0);
-  ASSERT_EQ(RunGame({"--headless", "--frames", "2", "--scene", "PlaceholderScene", "--prefs", dir.File("prefs.txt")}).status,
-            0);
+  const auto run =
+      RunGame({"--headless", "--frames", "2", "--scene", "PlaceholderScene", "--prefs", dir.File("prefs.txt")});
+  ASSERT_EQ(run.status, 0) << run.err;
   struct stat after {};
   ASSERT_EQ(::stat(dir.File("prefs.txt").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "rewritten";

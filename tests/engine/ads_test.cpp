@@ -295,7 +295,8 @@ TEST(Ads, LateEventsGoOnAfterDestroy) {
     bool showFirst;
     Words events;
   };
-  for (const Case& c : {Case{"loading", false, {"loaded"}}, Case{"showing", true, {"loaded", "opening", "reward", "closed"}}}) {
+  for (const Case& c :
+       {Case{"loading", false, {"loaded"}}, Case{"showing", true, {"loaded", "opening", "reward", "closed"}}}) {
     SCOPED_TRACE(c.name);
     eng::MainThreadQueue q;
     AdScript script;
