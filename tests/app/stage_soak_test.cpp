@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -117,8 +118,8 @@ void CheckKinds(GameManager& gm, const LiveSet& live, Faults& faults) {
 }
 
 // What a grid value names, following the registry's ID ranges.
-std::vector<const ManagerBase*> IdTable(GameManager& gm) {
-  std::vector<const ManagerBase*> table(ID_LIMIT, nullptr);
+void IdTable(GameManager& gm, std::vector<const ManagerBase*>& table) {
+  table.assign(ID_LIMIT, nullptr);
   gm.ForEachKind([&](const char*, auto& array, auto&, int32_t, int32_t idBase) {
     if (idBase < 0) return;
     for (size_t slot = 0; slot < array.size(); ++slot) table[static_cast<size_t>(idBase) + slot] = array[slot];
@@ -126,7 +127,6 @@ std::vector<const ManagerBase*> IdTable(GameManager& gm) {
   for (int32_t id = GameManager::GOAL_ID_BASE; id < GameManager::GOAL_ID_BASE + 100; ++id)
     table[static_cast<size_t>(id)] = gm.goalManager;
   for (int32_t id = 9900; id < ID_LIMIT; ++id) table[static_cast<size_t>(id)] = gm.playerManager;
-  return table;
 }
 
 // Grid cells an object's hit rectangle covers, as the grid writes compute them.
@@ -150,15 +150,40 @@ Util::LayerSet LayersOf(TYPE type) {
   return Util::LayerOfType(type);
 }
 
+// What a run of cells holding an ID may be, worked out once a frame per ID: the object's layers
+// and rectangle when the ID names a live object that has it; no layer otherwise.
+struct IdCells {
+  Util::LayerSet layers = 0;
+  CellRect rect{0, 0, -1, -1};
+};
+
+void CellsById(const std::vector<const ManagerBase*>& ids, const LiveSet& live, GridOffset offset,
+               std::vector<IdCells>& cells) {
+  cells.assign(ids.size(), IdCells{});
+  for (size_t id = 0; id < ids.size(); ++id) {
+    const ManagerBase* mb = ids[id];
+    if (mb == nullptr || live.count(mb) == 0 || mb->ID != static_cast<int32_t>(id)) continue;
+    cells[id] = {LayersOf(mb->type), CellsOf(*mb, offset)};
+  }
+}
+
 struct GridScan {
   int layer;
   GridOffset offset;
   const std::vector<const ManagerBase*>& ids;
+  const std::vector<IdCells>& cells;
   const LiveSet& live;
   Faults& faults;
 
-  // One run of equal non-zero cells along a row.
+  // One run of equal non-zero cells along a row. Most runs are fine: they are told apart by
+  // the table alone, and only a fault is looked at closely.
   void CheckRun(int32_t value, int row, int column0, int column1) {
+    if (value > 0 && value < ID_LIMIT) {
+      const IdCells& c = cells[static_cast<size_t>(value)];
+      if ((c.layers & (1u << layer)) != 0 && row >= c.rect.row0 && row <= c.rect.row1 && column0 >= c.rect.column0 &&
+          column1 <= c.rect.column1)
+        return;
+    }
     const std::string problem = RunProblem(value, row, column0, column1);
     if (problem.empty()) return;
     std::ostringstream where;
@@ -181,6 +206,16 @@ struct GridScan {
     return rect.str();
   }
 
+  static uint64_t Four(MapPassGrid::Cell cell) {
+    const uint64_t one = static_cast<uint16_t>(cell);
+    return one | one << 16 | one << 32 | one << 48;
+  }
+  static uint64_t Load4(const MapPassGrid::Cell* cells) {
+    uint64_t v;
+    std::memcpy(&v, cells, sizeof v);
+    return v;
+  }
+
   void Scan(const MapPassGrid& grid) {
     const int rows = grid.rows();
     const int columns = grid.columns();
@@ -194,13 +229,12 @@ struct GridScan {
           const MapPassGrid::Cell* line = tile + r * MapPassGrid::TILE_SIZE;
           for (int c = 0; c < width;) {
             const int32_t value = line[c];
-            if (value == 0) {
-              ++c;
-              continue;
-            }
             const int start = c;
+            // Four cells at a time through the long runs: most of a grid is empty or a wall.
+            const uint64_t four = Four(line[c]);
+            while (c + 4 <= width && Load4(line + c) == four) c += 4;
             while (c < width && line[c] == value) ++c;
-            CheckRun(value, tileRow + r, tileColumn + start, tileColumn + c - 1);
+            if (value != 0) CheckRun(value, tileRow + r, tileColumn + start, tileColumn + c - 1);
           }
         }
       }
@@ -212,14 +246,18 @@ Faults CheckRegistry(GameManager& gm, const eng::World& world) {
   Faults faults;
   const LiveSet live = LiveObjects(world);
   CheckKinds(gm, live, faults);
-  const std::vector<const ManagerBase*> ids = IdTable(gm);
+  // Kept from frame to frame: made anew, the tables would be a page-faulting allocation a frame.
+  static std::vector<const ManagerBase*> ids;
+  static std::vector<IdCells> cells;
+  IdTable(gm, ids);
+  CellsById(ids, live, OffsetOf(gm), cells);
   for (int layer = 0; layer < Util::LAYER_NUM; ++layer) {
     const MapPassGrid* grid = gm.MapPassOfLayer(layer);
     if (grid == nullptr) {
       Report(faults, std::string(LAYER_NAMES[layer]) + " grid is missing");
       continue;
     }
-    GridScan{layer, OffsetOf(gm), ids, live, faults}.Scan(*grid);
+    GridScan{layer, OffsetOf(gm), ids, cells, live, faults}.Scan(*grid);
   }
   return faults;
 }
@@ -270,6 +308,7 @@ const std::vector<Window>& Windows() {
 struct SoakStats {
   uint64_t stageFrames = 0;
   int stageLoads = 0;
+  uint64_t longestStill = 0;  // frames in a row without a sign of life
 };
 
 // A stage with a committed solution, which the soak plays between its random presses.
@@ -512,6 +551,7 @@ class StageSoak : public ::testing::TestWithParam<SoakStage> {
       const Pulse pulse = PulseOf(world);
       still = pulse == last ? still + 1 : 0;
       last = pulse;
+      stats.longestStill = std::max(stats.longestStill, still);
       Faults faults;
       if (still >= STUCK_FRAMES) faults.push_back(Stuck(world));
       if (GameManager* gm = world.FindComponent<GameManager>(); gm != nullptr && !gm->gameObject().destroyPending()) {
@@ -541,8 +581,9 @@ TEST_P(StageSoak, RandomPlayKeepsTheRegistryConsistent) {
     ASSERT_TRUE(Soak(seed, frames, stats, fault)) << "stage " << GetParam().stage << ", " << fault;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("soak: stage %d, %zu seeds, %llu frames, %d stage loads, %.1f s, no fault\n", GetParam().stage,
-              seeds.size(), static_cast<unsigned long long>(frames * seeds.size()), stats.stageLoads, seconds);
+  std::printf("soak: stage %d, %zu seeds, %llu frames, %d stage loads, longest still %llu frames, %.1f s, no fault\n",
+              GetParam().stage, seeds.size(), static_cast<unsigned long long>(frames * seeds.size()), stats.stageLoads,
+              static_cast<unsigned long long>(stats.longestStill), seconds);
   // Guards against a soak that idles on another scene or never reloads the stage.
   EXPECT_GT(stats.stageFrames, frames * seeds.size() * 9 / 10);
   EXPECT_GT(stats.stageLoads, static_cast<int>(seeds.size()));
