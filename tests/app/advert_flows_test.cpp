@@ -105,19 +105,9 @@ TEST(RetryFlow, EveryAdvertModeEndsInOneReload) {
   }
 }
 
-// Stage 2 with two hint images: the art has none yet, so a manifest of the built assets with
-// a hint set added stands in for it.
+// Stage 2 has its three hint images in the art.
 class HintFlow : public ::testing::Test {
  protected:
-  HintFlow() {
-    const std::string built = KOBUSHI_BINARY_DIR "/app/assets";
-    for (const char* folder : {"images", "music", "sounds"})
-      std::filesystem::create_directory_symlink(built + "/" + folder, assets_.File(folder));
-    WriteFile(assets_.File("manifest.txt"),
-              ReadFile(built + "/manifest.txt") + "set hint.stage02 button_hint button_hint\n");
-  }
-  TempDir assets_;
-  enginetest::ScopedEnv env_{"KOBUSHI_ASSETS", assets_.path().c_str()};
   TempDir dir_;
 };
 

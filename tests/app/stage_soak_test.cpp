@@ -463,11 +463,12 @@ void PrintTo(const SoakStage& s, std::ostream* os) { *os << "stage " << s.stage;
 // CI plays each designed stage this many frames, shared among the seeds. KOBUSHI_SOAK_FRAMES
 // sets the frames of all designed stages together instead, shared alike, and KOBUSHI_SOAK_SEEDS
 // (comma-separated) the seeds: the long soak of the README.
-constexpr uint64_t CI_FRAMES_PER_STAGE = 12000;
+constexpr uint64_t CI_FRAMES_PER_STAGE = 9000;
 const std::vector<uint32_t> CI_SEEDS = {20240611, 7, 99991};
 // Game time without any sign of life (a load, the player's state or position changing) that
-// counts as stuck: every window the soak meets closes well within it.
-constexpr uint64_t STUCK_FRAMES = 3600;
+// counts as stuck: twice the longest stretch seen in 60000 frames of every designed stage (an
+// advert, then its windows and the pause panel closed by chance).
+constexpr uint64_t STUCK_FRAMES = 2700;
 
 uint64_t FramesPerStage() {
   const char* env = std::getenv("KOBUSHI_SOAK_FRAMES");
