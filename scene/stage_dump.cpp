@@ -109,12 +109,7 @@ void WriteMasks(eng::JsonWriter& j, const GameManager& gm) {
     const MaskManager* mask = h.get();
     if (mask == nullptr || !Live(mask->gameObject())) continue;
     j.BeginObject();
-    j.Key("maskedID");
-    if (const ManagerBase* masked = mask->maskedObject.get()) {
-      j.Value(masked->ID);
-    } else {
-      j.Null();
-    }
+    ManagerBase::DumpID(j, "maskedID", mask->maskedObject.get());
     j.Field("x", mask->gameObject().transform.x);
     j.Field("y", mask->gameObject().transform.y);
     j.EndObject();
@@ -152,12 +147,7 @@ void WriteEffects(eng::JsonWriter& j, eng::World& world) {
     if (n.size() > SUFFIX.size() && n.compare(n.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0) ++alive[n];
     if (const auto* bar = o->GetComponent<DurabilityBarManager>()) {
       j.BeginObject();
-      j.Key("targetID");
-      if (const ManagerBase* t = bar->target.get()) {
-        j.Value(t->ID);
-      } else {
-        j.Null();
-      }
+      ManagerBase::DumpID(j, "targetID", bar->target.get());
       j.Field("count", bar->count);
       j.Field("yellow", GaugeLength(bar->durabilityGaugeManagerYellow));
       j.Field("red", GaugeLength(bar->durabilityGaugeManagerRed));

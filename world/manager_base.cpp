@@ -1,5 +1,7 @@
 #include "world/manager_base.hpp"
 
+#include "engine/json.hpp"
+
 #include "world/common.hpp"
 #include "world/game_manager.hpp"
 #include "world/util.hpp"
@@ -105,5 +107,14 @@ void ManagerBase::LiftCalc(bool mapPassClearForAirLift) {
       moveState = MOVE_STATE::UP;
       liftDir = 2.0f;
     }
+  }
+}
+
+void ManagerBase::DumpID(eng::JsonWriter& json, const char* key, const ManagerBase* mb) {
+  json.Key(key);
+  if (mb != nullptr) {
+    json.Value(mb->ID);
+  } else {
+    json.Null();
   }
 }

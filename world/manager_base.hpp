@@ -152,6 +152,8 @@ class ManagerBase : public eng::Component {
   // The state fields a kind adds to the dump; each kind with some hides this one. Called
   // through the record's own class, never virtually.
   void DumpState(eng::JsonWriter& /*json*/) const {}
+  // Writes `key` with the object's ID, or null when there is none (gone or never set).
+  static void DumpID(eng::JsonWriter& json, const char* key, const ManagerBase* mb);
 
  private:
   friend class Common;

@@ -40,11 +40,6 @@ class LaserBigBulletManager final : public eng::ComponentOf<LaserBigBulletManage
   void DumpState(eng::JsonWriter& json) const {
     json.Field("length", Length());
     json.Field("countLaserEnd", countLaserEnd);
-    json.Key("batteryID");
-    if (const LaserBigBatteryManager* b = laserBigBatteryManagerRoot.get()) {
-      json.Value(b->ID);
-    } else {
-      json.Null();
-    }
+    ManagerBase::DumpID(json, "batteryID", laserBigBatteryManagerRoot.get());
   }
 };

@@ -30,11 +30,6 @@ class LaserLittleBulletManager final : public eng::ComponentOf<LaserLittleBullet
 
   void DumpState(eng::JsonWriter& json) const {
     json.Field("length", Length());
-    json.Key("batteryID");
-    if (const LaserLittleBatteryManager* b = laserLittleBatteryManagerRoot.get()) {
-      json.Value(b->ID);
-    } else {
-      json.Null();
-    }
+    ManagerBase::DumpID(json, "batteryID", laserLittleBatteryManagerRoot.get());
   }
 };

@@ -56,12 +56,7 @@ class PunchingBoxManager final : public eng::ComponentOf<PunchingBoxManager, Man
 
   void DumpState(eng::JsonWriter& json) const {
     const PunchingBoxManager* partner = punchingBoxManager.get();
-    json.Key("partnerID");
-    if (partner != nullptr) {
-      json.Value(partner->ID);
-    } else {
-      json.Null();
-    }
+    ManagerBase::DumpID(json, "partnerID", partner);
     const bool arm = type == TYPE::PUNCHING_BOX_PUNCH;
     json.Field("phase", arm ? "arm" : Phase());
     json.Field("armLength", arm ? ArmLengthOf(*this) : partner != nullptr ? ArmLengthOf(*partner) : 0.0f);

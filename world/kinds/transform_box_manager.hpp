@@ -74,12 +74,7 @@ class TransformBoxManager final : public eng::ComponentOf<TransformBoxManager, M
 
   void DumpState(eng::JsonWriter& json) const {
     if (IsArm()) {
-      json.Key("rootID");
-      if (const TransformBoxManager* root = transformBoxManagerRoot.get()) {
-        json.Value(root->ID);
-      } else {
-        json.Null();
-      }
+      ManagerBase::DumpID(json, "rootID", transformBoxManagerRoot.get());
       json.Field("armLength", ArmLength());
       json.Field("actionGoMoveValue", actionGoMoveValue);
       json.Field("actionGoRemainNextFlag", actionGoRemainNextFlag);
