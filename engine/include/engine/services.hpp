@@ -10,6 +10,7 @@
 #include "engine/browser.hpp"
 #include "engine/clock.hpp"
 #include "engine/error_log.hpp"
+#include "engine/frame_stats.hpp"
 #include "engine/input.hpp"
 #include "engine/main_queue.hpp"
 #include "engine/prefs.hpp"
@@ -37,6 +38,7 @@ struct Services {
   std::unique_ptr<AnalyticsClient> analytics;  // LocalAnalytics (in memory) by default
   std::unique_ptr<AdsClient> ads;            // LocalAds by default
   int targetFrameRate = 60;
+  FrameStats frameStats;
 };
 
 // The current services; a Services object makes itself current when none is and stops being
