@@ -20,10 +20,12 @@ struct Outcome {
   int clearStageNo = 0;
   int retries = 0;
   bool clearWindowShown = false;
+  bool holdsDynamite = false;
+  bool simplifiedDisplay = false;  // the dynamite display the stage was played with
   std::string sceneAfter;  // where the game stands once the clear has run its course
 };
 
-Outcome Play(int stage, const std::string& scriptPath) {
+Outcome Play(int stage, const std::string& scriptPath, bool simplifiedDynamite) {
   const enginetest::TempDir dir;  // of its own, so that two test runs never share the preferences
   // The built assets, as the executable finds them beside itself: image-driven timings
   // (arms, effects) depend on them, so a solution must be proved with them.
@@ -37,6 +39,8 @@ Outcome Play(int stage, const std::string& scriptPath) {
   options.prefsFile = dir.File("prefs.txt");
   std::string error;
   EXPECT_TRUE(app::SetUpGame(engine, options, error)) << error;
+  // The option as the pause window stores it; the stage reads it when it is built.
+  engine.services().prefs.SetInt("DYNAMITE_SIMPLE", simplifiedDynamite ? 1 : 0);
   app::ScriptParse script = app::LoadInputScript(scriptPath);
   EXPECT_EQ(script.error, "");
   const uint64_t lastFrame = script.events.empty() ? 0 : script.events.back().frame;
@@ -47,6 +51,10 @@ Outcome Play(int stage, const std::string& scriptPath) {
   for (uint64_t f = 0; f < lastFrame + 240 && !out.cleared; ++f) {
     engine.RunFrame();
     GameManager* gm = engine.world().FindComponent<GameManager>();
+    if (f == 0 && gm != nullptr) {
+      out.holdsDynamite = gm->dynamiteNum > 0;
+      out.simplifiedDisplay = gm->dynamiteDirectionSimplifiedDisplay;
+    }
     out.cleared = gm != nullptr && gm->playerManager != nullptr && gm->playerManager->stageClearFlag;
   }
   // The final and bonus stages show no clear window: they go back to the title by themselves.
@@ -68,17 +76,23 @@ TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
     const std::string name = std::string("stage_") + (stage < 10 ? "0" : "") + std::to_string(stage) + ".txt";
     if (!std::filesystem::exists(dir / name)) continue;
     ++played;
-    GameManager::retryCount = 0;
-    const Outcome out = Play(stage, (dir / name).string());
-    EXPECT_TRUE(out.cleared) << name;
-    if (stage <= 20) {
-      EXPECT_TRUE(out.clearWindowShown) << name;
-    } else {
-      EXPECT_EQ(out.sceneAfter, "TitleScene") << name;
-    }
-    EXPECT_EQ(out.retries, 0) << name;
-    if (stage <= 20) {
-      EXPECT_GE(out.clearStageNo, stage) << name;
+    // Dynamite counts and blasts differ between its two displays: a solution must hold in both.
+    for (const bool simplified : {false, true}) {
+      const std::string label = name + (simplified ? " (simplified dynamite)" : "");
+      GameManager::retryCount = 0;
+      const Outcome out = Play(stage, (dir / name).string(), simplified);
+      EXPECT_EQ(out.simplifiedDisplay, simplified) << label;
+      EXPECT_TRUE(out.cleared) << label;
+      if (stage <= 20) {
+        EXPECT_TRUE(out.clearWindowShown) << label;
+      } else {
+        EXPECT_EQ(out.sceneAfter, "TitleScene") << label;
+      }
+      EXPECT_EQ(out.retries, 0) << label;
+      if (stage <= 20) {
+        EXPECT_GE(out.clearStageNo, stage) << label;
+      }
+      if (!out.holdsDynamite) break;
     }
   }
   EXPECT_GT(played, 0) << "no solution scripts in " << dir;
