@@ -31,7 +31,7 @@ constexpr float TITLE_SIZE = 22.0f;
 constexpr float SLIDER_HANDLE_SIZE = 30.0f;
 constexpr eng::Color ACQUISITION_SHADE = {30, 16, 40, 140};
 // The all-clear sign's arrow, beside its right edge.
-constexpr float ALL_CLEAR_ARROW_X = 200.0f;
+constexpr float ALL_CLEAR_ARROW_X = 135.0f;
 constexpr float ALL_CLEAR_ARROW_Y = -40.0f;
 
 // Second-half and final-stage pictures of the make-box and jackhammer buttons.
