@@ -322,7 +322,9 @@ void BuildHintWindows(eng::World& world, GameManager& gm) {
   gm.textImageHint = &Caption(frame, "textImageHint", {0, 146, 300, 30}, "", 18);
   gm.imageHint = &eng::MakeImage(frame, "imageHint", {0, -14, 512, 288}, eng::NO_IMAGE);
   gm.imageHint->GetComponent<eng::UIImage>()->preserveAspect = true;
-  Button(frame, "buttonHintImageClose", {262, 148, 36, 36}, [&gm] { gm.CloseHintImage(); });
+  // The picture fills the panel, so its right corner would sit on the pause button: the close
+  // button takes the left one.
+  Button(frame, "buttonHintImageClose", {-262, 148, 36, 36}, [&gm] { gm.CloseHintImage(); });
 }
 
 void BuildRetryWait(eng::World& world, GameManager& gm) {

@@ -47,6 +47,7 @@ shot() {
   local args=(--headless --frames "$frames" --scene "$scene" --prefs "$prefs" --screenshot "$out/$name.png")
   [[ -n $stage ]] && args+=(--stage "$stage")
   [[ -n $input ]] && args+=(--input "$input")
+  [[ -n ${ADS:-} ]] && args+=(--ads "$ADS")
   local log=$work/$name.log
   if "$game" "${args[@]}" >"$log" 2>&1 && [[ -s $out/$name.png ]]; then
     # A scripted event that missed its element leaves a picture of the wrong moment.
@@ -96,6 +97,34 @@ shot stage01_punch GameMainScene 23 "$stage" "$(input punch '1 tap buttonTutoria
 shot stage01_pause GameMainScene 40 "$stage" "$(input pause '1 tap buttonTutorialClose' '20 tap buttonPause')" 1
 shot stage01_pause_ja GameMainScene 40 "$(prefs stageja 1 0 2)" "$(input pauseja '1 tap buttonTutorialClose' '20 tap buttonPause')" 1
 shot stage01_clear GameMainScene 600 "$stage" solutions/stage_01.txt 1
+# Every window of a stage, in both languages (suffix _ja): the tutorial, the clear window, the
+# hint flow (ask, wait, the advert, the picture, the failure); the final stage's windows.
+hint='1 tap buttonTutorialClose
+3 tap buttonPause
+5 tap buttonHintsMovie1'
+retries=$(for i in 0 1 2 3 4; do echo "$((1 + 5 * i)) tap buttonPause"; echo "$((3 + 5 * i)) tap buttonRetry"; done; echo "38 tap buttonPause"; echo "40 tap buttonRetry")
+for lang in en ja; do
+  code=1 sfx=""
+  [[ $lang == ja ]] && code=2 sfx=_ja
+  p=$(prefs "stage$lang" 1 0 $code)
+  [[ $lang == ja ]] && shot stage01_tutorial_ja GameMainScene 10 "$p" "$none" 1
+  [[ $lang == ja ]] && shot stage01_clear_ja GameMainScene 600 "$p" solutions/stage_01.txt 1
+  shot "hint_confirm$sfx" GameMainScene 8 "$p" "$(input "hc$lang" "$hint")" 1
+  shot "hint_wait$sfx" GameMainScene 14 "$p" "$(input "hw$lang" "$hint" '7 tap buttonHintConfirmYes')" 1
+  shot "hint_advert$sfx" GameMainScene 90 "$p" "$(input "ha$lang" "$hint" '7 tap buttonHintConfirmYes')" 1
+  shot "hint_picture$sfx" GameMainScene 260 "$p" "$(input "hp$lang" "$hint" '7 tap buttonHintConfirmYes')" 1
+  # A bought hint is stored: the failure starts from preferences of its own.
+  ADS=fail-show shot "hint_error$sfx" GameMainScene 60 "$(prefs "error$lang" 1 0 $code)" "$(input "he$lang" "$hint" '7 tap buttonHintConfirmYes')" 1
+  # The final stage's windows and its all-clear sign, from its solution.
+  end=$(prefs "end$lang" 21 0 $code)
+  shot "final_sword$sfx" StageEndScene 1000 "$end" solutions/stage_21.txt 21
+  shot "final_treasure$sfx" StageEndScene 2100 "$end" solutions/stage_21.txt 21
+  shot "final_all_clear$sfx" StageEndScene 2600 "$end" solutions/stage_21.txt 21
+done
+# The sixth retry in a row shows an advert (the local stand-in), once one has loaded.
+ADS=load-frames=2,show-frames=200 shot retry_advert GameMainScene 42 "$(prefs second 2 0)" "$(input retry "$retries")" 2
+[[ -f solutions/stage_22.txt ]] && shot stage22_start GameMainScene 30 "$(prefs stage22 22 0)" "$none" 22
+shot title_menu_ja TitleScene 120 "$(prefs menuja 1 0 2)" "$(input menuja '20 tap ButtonScreenTap')"
 shot stage14_start GameMainScene 30 "$(prefs stage14 14 0)" "$none" 14
 shot stage21_start StageEndScene 30 "$(prefs stage21 21 0)" "$none" 21
 
