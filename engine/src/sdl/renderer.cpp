@@ -20,6 +20,10 @@ constexpr Color PLACEHOLDER_B = {0, 0, 0, 255};
 constexpr int PLACEHOLDER_CELLS = 4;
 constexpr Color ADVERT_PANEL = {24, 24, 32, 255};
 constexpr int MAX_FONT_PIXELS = 1024;
+// Beyond this size in world units an image looked up is decoded in advance only when an object
+// of the scene shows it or the scene drew it before: a stage looks up the backgrounds and panels
+// of every variant and shows one.
+constexpr float MAX_LOOKED_UP_SIDE = 64.0f;
 
 template <class T>
 const T* Enabled(const GameObject& o) {
@@ -137,7 +141,10 @@ void Renderer::TrackScene(World& world, Services& services) {
   const bool loaded = world.sceneName() != scene_ || (oldest != UINT64_MAX && oldest > newestSerial_);
   newestSerial_ = newest;
   std::set<ImageId>& known = sceneImages_[world.sceneName()];
-  known.insert(lookups.images.begin(), lookups.images.end());
+  for (const ImageId id : lookups.images) {
+    const ImageInfo& info = services.assets.Info(id);
+    if (info.width <= MAX_LOOKED_UP_SIDE && info.height <= MAX_LOOKED_UP_SIDE) known.insert(id);
+  }
   if (!loaded) return;
   scene_ = world.sceneName();
   const Clock::time_point now = Clock::now();
@@ -151,7 +158,7 @@ void Renderer::TrackScene(World& world, Services& services) {
   sceneBytesMax_ = stats.textureBytes;
 }
 
-void Renderer::PrepareScene(World& world, Assets& assets, std::set<ImageId>& images) {
+void Renderer::PrepareScene(World& world, Assets& assets, std::set<ImageId> images) {
   for (const auto& o : world.objects()) {
     if (const SpriteRenderer* sr = o->GetComponent<SpriteRenderer>()) images.insert(sr->sprite);
     if (const SpriteMask* m = o->GetComponent<SpriteMask>()) images.insert(m->sprite);

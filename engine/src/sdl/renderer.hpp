@@ -46,7 +46,7 @@ class Renderer {
 
   // A scene loaded since the last frame: its images are made ready, the rest released.
   void TrackScene(World& world, Services& services);
-  void PrepareScene(World& world, Assets& assets, std::set<ImageId>& images);
+  void PrepareScene(World& world, Assets& assets, std::set<ImageId> images);
   void CountFrame(Services& services);
   void DrawSprites(World& world, Assets& assets);
   void DrawSprite(const GameObject& obj, const SpriteRenderer& sprite, const WorldView& view, Assets& assets);
