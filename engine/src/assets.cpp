@@ -137,7 +137,10 @@ std::string Assets::DefaultManifestPath() {
 
 const SpriteSet& Assets::Sprites(const std::string& setName) {
   auto it = sets_.find(setName);
-  if (it != sets_.end()) return it->second;
+  if (it != sets_.end()) {
+    for (const ImageId id : it->second.images()) NoteLookup(id);
+    return it->second;
+  }
   if (!missingLogged_[setName]) {
     missingLogged_[setName] = true;
     LogError("assets: no sprite set \"" + setName + "\"");
@@ -150,7 +153,10 @@ ImageId Assets::Image(const std::string& setName, int index) {
   auto it = sets_.find(setName);
   if (it != sets_.end()) {
     const ImageId id = it->second[index];
-    if (id != NO_IMAGE) return id;
+    if (id != NO_IMAGE) {
+      NoteLookup(id);
+      return id;
+    }
   }
   if (!missingLogged_[name]) {
     missingLogged_[name] = true;
@@ -203,6 +209,23 @@ ClipId Assets::AddClip(ClipInfo info) {
   const auto id = static_cast<ClipId>(clips_.size() - 1);
   clipIds_[name] = id;
   return id;
+}
+
+void Assets::NoteLookup(ImageId id) {
+  if (id < 0) return;
+  const auto i = static_cast<size_t>(id);
+  if (lookedUp_.size() <= i) lookedUp_.resize(images_.size() > i ? images_.size() : i + 1, false);
+  if (lookedUp_[i]) return;
+  lookedUp_[i] = true;
+  if (lookups_.images.empty()) lookups_.first = std::chrono::steady_clock::now();
+  lookups_.images.push_back(id);
+}
+
+Assets::Lookups Assets::TakeLookups() {
+  Lookups taken = std::move(lookups_);
+  lookups_ = Lookups{};
+  for (const ImageId id : taken.images) lookedUp_[static_cast<size_t>(id)] = false;
+  return taken;
 }
 
 ImageId Assets::placeholder() {

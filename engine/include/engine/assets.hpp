@@ -1,6 +1,7 @@
 #pragma once
 // What the build step made of assets/: images with their size in world units, named sprite
 // sets (ordered image lists whose indexes the code fixes) and sound clips.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -76,7 +77,18 @@ class Assets {
 
   ImageId placeholder();
 
+  // Images the game looked up through Sprites or Image since the last call, each once, and
+  // when the first of them was looked up. A scene's build looks up the images it can show, so
+  // the renderer learns from this what to decode while the scene loads.
+  struct Lookups {
+    std::vector<ImageId> images;
+    std::chrono::steady_clock::time_point first{};
+  };
+  Lookups TakeLookups();
+
  private:
+  void NoteLookup(ImageId id);
+
   std::vector<ImageInfo> images_;
   std::map<std::string, SpriteSet> sets_;
   std::vector<ClipInfo> clips_;
@@ -84,6 +96,8 @@ class Assets {
   std::map<std::string, bool> missingLogged_;
   ImageId placeholder_ = NO_IMAGE;
   SpriteSet empty_;
+  std::vector<bool> lookedUp_;  // by image, since the last TakeLookups
+  Lookups lookups_;
 };
 
 }  // namespace eng

@@ -20,6 +20,10 @@ constexpr Color PLACEHOLDER_B = {0, 0, 0, 255};
 constexpr int PLACEHOLDER_CELLS = 4;
 constexpr Color ADVERT_PANEL = {24, 24, 32, 255};
 constexpr int MAX_FONT_PIXELS = 1024;
+// Beyond this size in world units an image looked up is decoded in advance only when an object
+// of the scene shows it or the scene drew it before: a stage looks up the backgrounds and panels
+// of every variant and shows one.
+constexpr float MAX_LOOKED_UP_SIDE = 64.0f;
 
 template <class T>
 const T* Enabled(const GameObject& o) {
@@ -58,6 +62,17 @@ SDL_Rect Rounded(const SDL_FRect& r) {
   return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+double Millis(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The root of an object's tree: a persistent root outlives scene loads.
+const GameObject& RootOf(const GameObject& o) {
+  const GameObject* root = &o;
+  while (root->parent() != nullptr) root = root->parent();
+  return *root;
+}
+
 void LogOnce(const std::string& key, const std::string& line) {
   static std::set<std::string> logged;
   if (logged.insert(key).second) LogError(line);
@@ -83,33 +98,98 @@ struct Renderer::WorldView {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), text_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, Role role)
+    : sdl_(renderer), role_(role), batch_(renderer), text_(renderer), atlas_(renderer) {}
 
 Renderer::~Renderer() {
-  for (auto& [id, texture] : images_)
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-  if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
+  if (placeholderTexture_ != nullptr) SDL_DestroyTexture(placeholderTexture_);
 }
 
 void Renderer::Draw(World& world, Services& services, int pixelWidth, int pixelHeight) {
+  if (role_ == Role::Window) TrackScene(world, services);
   box_ = Letterbox::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
   view_ = box_.PixelRect();
   SDL_RenderSetClipRect(sdl_, nullptr);
+  batch_.ForgetClip();
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
+  // Fills blend like the textures do.
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   DrawSprites(world, services.assets);
   DrawCanvases(world, services.assets);
+  batch_.Flush();
   if (services.ads != nullptr && services.ads->Showing())
     DrawAdvert(services.ads->ShowingSecondsLeft(), pixelWidth, pixelHeight);
+  batch_.Flush();
   SDL_RenderSetClipRect(sdl_, nullptr);
   text_.EndFrame();
+  if (role_ == Role::Window) CountFrame(services);
+}
+
+// The world says nothing when a scene loads, but a load replaces every object that does not
+// persist: a frame whose scene objects are all newer than the last frame's objects starts a
+// scene. The load began about when the game first looked up images for it.
+void Renderer::TrackScene(World& world, Services& services) {
+  Assets::Lookups lookups = services.assets.TakeLookups();
+  uint64_t oldest = UINT64_MAX;
+  uint64_t newest = 0;
+  for (const auto& o : world.objects()) {
+    newest = std::max(newest, o->serial());
+    if (!RootOf(*o).persistent) oldest = std::min(oldest, o->serial());
+  }
+  const bool loaded = world.sceneName() != scene_ || (oldest != UINT64_MAX && oldest > newestSerial_);
+  newestSerial_ = newest;
+  std::set<ImageId>& known = sceneImages_[world.sceneName()];
+  for (const ImageId id : lookups.images) {
+    const ImageInfo& info = services.assets.Info(id);
+    if (info.width <= MAX_LOOKED_UP_SIDE && info.height <= MAX_LOOKED_UP_SIDE) known.insert(id);
+  }
+  if (!loaded) return;
+  scene_ = world.sceneName();
+  const Clock::time_point now = Clock::now();
+  sceneLoadStart_ = !lookups.images.empty()                 ? lookups.first
+                    : lastFrameEnd_ != Clock::time_point{} ? lastFrameEnd_
+                                                            : now;
+  PrepareScene(world, services.assets, known);
+  scenePresented_ = false;
+  FrameStats& stats = services.frameStats;
+  stats.textureBytes = atlas_.bytes() + text_.bytes();
+  sceneBytesMax_ = stats.textureBytes;
+}
+
+void Renderer::PrepareScene(World& world, Assets& assets, std::set<ImageId> images) {
+  for (const auto& o : world.objects()) {
+    if (const SpriteRenderer* sr = o->GetComponent<SpriteRenderer>()) images.insert(sr->sprite);
+    if (const SpriteMask* m = o->GetComponent<SpriteMask>()) images.insert(m->sprite);
+    if (const UIImage* img = o->GetComponent<UIImage>()) images.insert(img->sprite);
+  }
+  images.erase(NO_IMAGE);
+  text_.ReleaseAll();
+  atlas_.Prepare(std::vector<ImageId>(images.begin(), images.end()), assets);
+}
+
+void Renderer::CountFrame(Services& services) {
+  FrameStats& stats = services.frameStats;
+  stats.drawCallsLastFrame = batch_.TakeCalls();
+  stats.drawCallsMax = std::max(stats.drawCallsMax, stats.drawCallsLastFrame);
+  stats.textureBytes = atlas_.bytes() + text_.bytes();
+  stats.textureBytesPeak = std::max(stats.textureBytesPeak, stats.textureBytes);
+  sceneBytesMax_ = std::max(sceneBytesMax_, stats.textureBytes);
+  stats.textureBytesPerSceneMax = std::max(stats.textureBytesPerSceneMax, sceneBytesMax_);
+  // Queued drawing runs now, so the time counts the work of the frame about to be shown.
+  SDL_RenderFlush(sdl_);
+  lastFrameEnd_ = Clock::now();
+  if (!scenePresented_) {
+    scenePresented_ = true;
+    stats.sceneStartMs = Millis(lastFrameEnd_ - sceneLoadStart_);
+  }
 }
 
 void Renderer::DrawSprites(World& world, Assets& assets) {
   const WorldView view(box_, world.camera());
-  std::vector<MaskBox> masks;
-  std::vector<std::pair<const GameObject*, const SpriteRenderer*>> sprites;
+  masks_.clear();
+  placed_.clear();
   for (const auto& o : world.objects()) {
     if (!Live(*o)) continue;
     if (const SpriteMask* m = Enabled<SpriteMask>(*o)) {
@@ -120,20 +200,19 @@ void Renderer::DrawSprites(World& world, Assets& assets) {
         BaseSize(o->GetComponent<SpriteRenderer>(), assets.Info(m->sprite), w, h);
         rect = Rounded(view.Pixels(look.x, look.y, w * std::fabs(look.scaleX), h * std::fabs(look.scaleY)));
       }
-      masks.push_back({m, rect});
+      masks_.push_back({m, rect});
     }
     if (const SpriteRenderer* sr = Enabled<SpriteRenderer>(*o); sr != nullptr && sr->sprite != NO_IMAGE)
-      sprites.emplace_back(o.get(), sr);
+      placed_.push_back({o.get(), sr});
   }
-  std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) {
-    return std::make_tuple(a.second->sortingLayer, a.second->sortingOrder, a.first->serial()) <
-           std::make_tuple(b.second->sortingLayer, b.second->sortingOrder, b.first->serial());
+  std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    return std::make_tuple(a.sprite->sortingLayer, a.sprite->sortingOrder, a.obj->serial()) <
+           std::make_tuple(b.sprite->sortingLayer, b.sprite->sortingOrder, b.obj->serial());
   });
-  for (const auto& [obj, sr] : sprites) DrawSprite(*obj, *sr, masks, view, assets);
+  for (const Placed& p : placed_) DrawSprite(*p.obj, *p.sprite, view, assets);
 }
 
-void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const std::vector<MaskBox>& masks,
-                          const WorldView& view, Assets& assets) {
+void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const WorldView& view, Assets& assets) {
   if (sr.color.a == 0) return;
   const Look look = LookOf(obj);
   float w, h;
@@ -155,37 +234,31 @@ void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const
   if (cx + reach < view_.x || cx - reach > view_.x + view_.w || cy + reach < view_.y || cy - reach > view_.y + view_.h)
     return;
 
-  std::vector<SDL_Rect> clips;
-  if (sr.maskInteraction == MaskInteraction::None) {
-    clips.push_back(view_);
-  } else {
-    std::vector<SDL_Rect> covering;
-    for (const MaskBox& m : masks)
-      if (m.mask->Covers(sr.sortingLayer, sr.sortingOrder)) covering.push_back(m.rect);
-    clips = sr.maskInteraction == MaskInteraction::VisibleInsideMask ? InsideOf(covering, view_)
-                                                                     : OutsideOf(covering, view_);
-  }
   const bool mirrorX = sr.flipX != (look.scaleX < 0.0f);
   const bool mirrorY = sr.flipY != (look.scaleY < 0.0f);
-  const auto flip =
-      static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-  for (const SDL_Rect& clip : clips) {
-    SDL_RenderSetClipRect(sdl_, &clip);
-    Paint(sr.sprite, assets, sr.color, dst, -look.rotation, flip);  // SDL turns clockwise
+  if (sr.maskInteraction == MaskInteraction::None) {
+    Paint(sr.sprite, assets, sr.color, dst, look.rotation, mirrorX, mirrorY, view_);
+    return;
   }
+  covering_.clear();
+  for (const MaskBox& m : masks_)
+    if (m.mask->Covers(sr.sortingLayer, sr.sortingOrder)) covering_.push_back(m.rect);
+  const std::vector<SDL_Rect> clips = sr.maskInteraction == MaskInteraction::VisibleInsideMask
+                                          ? InsideOf(covering_, view_)
+                                          : OutsideOf(covering_, view_);
+  for (const SDL_Rect& clip : clips) Paint(sr.sprite, assets, sr.color, dst, look.rotation, mirrorX, mirrorY, clip);
 }
 
 void Renderer::DrawCanvases(World& world, Assets& assets) {
-  std::vector<std::pair<const Canvas*, const GameObject*>> canvases;
+  canvases_.clear();
   for (const auto& o : world.objects())
-    if (const Canvas* c = Enabled<Canvas>(*o); c != nullptr && Live(*o)) canvases.emplace_back(c, o.get());
+    if (const Canvas* c = Enabled<Canvas>(*o); c != nullptr && Live(*o)) canvases_.emplace_back(c, o.get());
   // Higher orders draw above; among equals the later made.
-  std::sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+  std::sort(canvases_.begin(), canvases_.end(), [](const auto& a, const auto& b) {
     return std::make_pair(a.first->sortOrder, a.second->serial()) <
            std::make_pair(b.first->sortOrder, b.second->serial());
   });
-  SDL_RenderSetClipRect(sdl_, &view_);
-  for (const auto& [canvas, root] : canvases) DrawElementTree(*root, true, assets);
+  for (const auto& [canvas, root] : canvases_) DrawElementTree(*root, true, assets);
 }
 
 void Renderer::DrawElementTree(const GameObject& obj, bool root, Assets& assets) {
@@ -195,9 +268,7 @@ void Renderer::DrawElementTree(const GameObject& obj, bool root, Assets& assets)
     const SDL_FRect rect = ViewToPixels(b.left, b.bottom, b.right, b.top);
     if (const UIImage* img = Enabled<UIImage>(obj); img != nullptr && img->color.a != 0) {
       if (img->sprite == NO_IMAGE) {
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl_, img->color.r, img->color.g, img->color.b, img->color.a);
-        SDL_RenderFillRectF(sdl_, &rect);
+        Fill(rect, img->color, view_);
       } else {
         SDL_FRect dst = rect;
         const ImageInfo& info = assets.Info(img->sprite);
@@ -208,65 +279,85 @@ void Renderer::DrawElementTree(const GameObject& obj, bool root, Assets& assets)
           dst.x = rect.x + (rect.w - dst.w) * 0.5f;
           dst.y = rect.y + (rect.h - dst.h) * 0.5f;
         }
-        Paint(img->sprite, assets, img->color, dst, 0.0, SDL_FLIP_NONE);
+        Paint(img->sprite, assets, img->color, dst, 0.0f, false, false, view_);
       }
     }
     if (const UIText* t = Enabled<UIText>(obj))
-      text_.Draw(t->text, FontPixels(t->fontSize), t->color, t->align, t->lineSpacing, rect);
+      text_.Draw(batch_, view_, t->text, FontPixels(t->fontSize), t->color, t->align, t->lineSpacing, rect);
   }
   for (const auto& child : obj.children())
     if (const GameObject* c = child.get()) DrawElementTree(*c, false, assets);
 }
 
 void Renderer::DrawAdvert(double secondsLeft, int pixelWidth, int pixelHeight) {
-  SDL_RenderSetClipRect(sdl_, nullptr);
   const SDL_Rect all{0, 0, pixelWidth, pixelHeight};
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, ADVERT_PANEL.r, ADVERT_PANEL.g, ADVERT_PANEL.b, ADVERT_PANEL.a);
-  SDL_RenderFillRect(sdl_, &all);
+  const SDL_FRect allF{0.0f, 0.0f, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  Fill(allF, ADVERT_PANEL, all);
   const auto seconds = static_cast<long>(std::ceil(std::max(secondsLeft, 0.0)));
-  text_.Draw("Advert", FontPixels(40.0f), Color::White(), TextAlign::Center, 1.0f, ViewToPixels(-320, 0, 320, 60));
-  text_.Draw(std::to_string(seconds), FontPixels(24.0f), Color::White(), TextAlign::Center, 1.0f,
+  text_.Draw(batch_, all, "Advert", FontPixels(40.0f), Color::White(), TextAlign::Center, 1.0f,
+             ViewToPixels(-320, 0, 320, 60));
+  text_.Draw(batch_, all, std::to_string(seconds), FontPixels(24.0f), Color::White(), TextAlign::Center, 1.0f,
              ViewToPixels(-320, -50, 320, -10));
 }
 
-void Renderer::Paint(ImageId image, Assets& assets, Color color, const SDL_FRect& dst, double angle,
-                     SDL_RendererFlip flip) {
-  SDL_Texture* texture = ImageTexture(image, assets);
-  if (texture == nullptr) {
-    texture = PlaceholderTexture();
-    if (texture == nullptr) return;
+void Renderer::Paint(ImageId image, Assets& assets, Color color, const SDL_FRect& dst, float turn, bool mirrorX,
+                     bool mirrorY, const SDL_Rect& clip) {
+  const ImageRegion* region = Region(image, assets);
+  if (region == nullptr) {
+    region = Placeholder();
+    if (region == nullptr) return;
     color = {255, 255, 255, color.a};
   }
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, angle, nullptr, flip);
+  if (region->texture == nullptr) return;  // wholly transparent
+  // SDL's y points down: a counter-clockwise turn in the world is clockwise on the screen.
+  const float a = -turn * std::numbers::pi_v<float> / 180.0f;
+  const float c = turn == 0.0f ? 1.0f : std::cos(a);
+  const float s = turn == 0.0f ? 0.0f : std::sin(a);
+  const float cx = dst.x + dst.w * 0.5f;
+  const float cy = dst.y + dst.h * 0.5f;
+  const SDL_Color tint{color.r, color.g, color.b, color.a};
+  const float fx[4] = {region->x0, region->x1, region->x1, region->x0};
+  const float fy[4] = {region->y0, region->y0, region->y1, region->y1};
+  const float u[4] = {region->u0, region->u1, region->u1, region->u0};
+  const float v[4] = {region->v0, region->v0, region->v1, region->v1};
+  SDL_Vertex corners[4];
+  for (int i = 0; i < 4; ++i) {
+    const float lx = ((mirrorX ? 1.0f - fx[i] : fx[i]) - 0.5f) * dst.w;
+    const float ly = ((mirrorY ? 1.0f - fy[i] : fy[i]) - 0.5f) * dst.h;
+    corners[i] = SDL_Vertex{{cx + lx * c - ly * s, cy + lx * s + ly * c}, tint, {u[i], v[i]}};
+  }
+  batch_.Quad(region->texture, clip, corners);
 }
 
-SDL_Texture* Renderer::ImageTexture(ImageId image, Assets& assets) {
-  if (auto it = images_.find(image); it != images_.end()) return it->second;
-  const ImageInfo& info = assets.Info(image);
-  SDL_Texture* texture = nullptr;
-  // Placeholder images were reported by the assets already.
-  if (!info.placeholder) {
-    if (SDL_Surface* surface = IMG_Load(info.path.c_str())) {
-      texture = SDL_CreateTextureFromSurface(sdl_, surface);
-      SDL_FreeSurface(surface);
-    }
-    if (texture == nullptr) {
+void Renderer::Fill(const SDL_FRect& rect, Color color, const SDL_Rect& clip) {
+  const SDL_Color tint{color.r, color.g, color.b, color.a};
+  const SDL_Vertex corners[4] = {{{rect.x, rect.y}, tint, {0.0f, 0.0f}},
+                                 {{rect.x + rect.w, rect.y}, tint, {0.0f, 0.0f}},
+                                 {{rect.x + rect.w, rect.y + rect.h}, tint, {0.0f, 0.0f}},
+                                 {{rect.x, rect.y + rect.h}, tint, {0.0f, 0.0f}}};
+  batch_.Quad(nullptr, clip, corners);
+}
+
+const ImageRegion* Renderer::Region(ImageId image, Assets& assets) {
+  const uint32_t before = atlas_.singleLoads();
+  const ImageRegion* region = atlas_.Find(image, assets);
+  if (atlas_.singleLoads() != before && role_ == Role::Window) {
+    // Decoded while a scene plays: the next load of this scene decodes it in advance.
+    sceneImages_[scene_].insert(image);
+    if (scenePresented_) ++services().frameStats.lateImageLoads;
+  }
+  if (region == nullptr) {
+    const ImageInfo& info = assets.Info(image);
+    // Placeholder images were reported by the assets already.
+    if (!info.placeholder)
       LogOnce(info.name + "\n" + info.path, "renderer: cannot load the image \"" + info.name + "\" from \"" +
                                                 info.path + "\", drawing a placeholder: " + IMG_GetError());
-    } else {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    }
   }
-  images_[image] = texture;
-  return texture;
+  return region;
 }
 
-SDL_Texture* Renderer::PlaceholderTexture() {
-  if (placeholder_ != nullptr) return placeholder_;
+const ImageRegion* Renderer::Placeholder() {
+  if (placeholderTexture_ != nullptr) return &placeholder_;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_CELLS, PLACEHOLDER_CELLS, 32, SDL_PIXELFORMAT_RGBA32);
   if (s == nullptr) return nullptr;
   for (int y = 0; y < PLACEHOLDER_CELLS; ++y) {
@@ -276,13 +367,13 @@ SDL_Texture* Renderer::PlaceholderTexture() {
       SDL_FillRect(s, &cell, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
     }
   }
-  placeholder_ = SDL_CreateTextureFromSurface(sdl_, s);
+  placeholderTexture_ = SDL_CreateTextureFromSurface(sdl_, s);
   SDL_FreeSurface(s);
-  if (placeholder_ != nullptr) {
-    SDL_SetTextureBlendMode(placeholder_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
-  }
-  return placeholder_;
+  if (placeholderTexture_ == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(placeholderTexture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(placeholderTexture_, SDL_ScaleModeNearest);
+  placeholder_.texture = placeholderTexture_;
+  return &placeholder_;
 }
 
 SDL_FRect Renderer::ViewToPixels(float left, float bottom, float right, float top) const {

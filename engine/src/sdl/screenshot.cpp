@@ -46,7 +46,7 @@ bool RenderToPng(Engine& engine, const std::string& path, int pixelWidth, int pi
   bool saved = false;
   if (SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface)) {
     {
-      sdl::Renderer renderer(software);
+      sdl::Renderer renderer(software, sdl::Renderer::Role::Offscreen);
       renderer.Draw(engine.world(), engine.services(), w, h);
       SDL_RenderFlush(software);
     }
