@@ -20,8 +20,8 @@
 
 #include "app/game_setup.hpp"
 #include "app/input_script.hpp"
+#include "app/world_picture.hpp"
 #include "engine/engine.hpp"
-#include "engine/ui.hpp"
 #include "scene/enum_names.hpp"
 #include "world/game_manager.hpp"
 
@@ -43,14 +43,6 @@ std::string Held(const GameManager& gm) {
   if (gm.pushMakeBox) s += " makebox";
   if (gm.pushJackHammer) s += " jackhammer";
   return s;
-}
-
-// Every canvas off, so that the picture holds the stage and nothing laid over it; the run ends
-// here, so nothing needs them back.
-bool WorldScreenshot(eng::Engine& engine, const std::string& path) {
-  for (const auto& o : engine.world().objects())
-    if (o->GetComponent<eng::Canvas>() != nullptr) o->SetActive(false);
-  return engine.backend().Screenshot(engine, path);
 }
 
 }  // namespace
@@ -160,7 +152,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stage_trace: could not write %s\n", dump.c_str());
     return 1;
   }
-  if (!screenshot.empty() && !WorldScreenshot(engine, screenshot)) {
+  if (!screenshot.empty() && !app::WriteWorldPicture(engine, screenshot)) {
     std::fprintf(stderr, "stage_trace: could not write %s\n", screenshot.c_str());
     return 1;
   }
