@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-mplus fontconfig libfontconfig-dev
-  librsvg2-bin
+  librsvg2-bin pngquant
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   python3

@@ -1,12 +1,17 @@
 // The hint images made by scripts/hints.sh from the stage solutions: every stage of 1 to 20
-// with a solution has some in the built assets, and such a stage offers them in its pause panel.
+// with a solution has some in the built assets, such a stage offers them in its pause panel, and
+// the picture they are made from shows the stage without its buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/world_picture.hpp"
 #include "engine/assets.hpp"
+#include "engine/render_fixture.hpp"
 #include "engine/services.hpp"
+#include "engine/ui.hpp"
 #include "runner_stage.hpp"
 
 namespace {
@@ -47,6 +52,43 @@ TEST(HintImages, AStageWithHintsOffersThemAndATapAsksToUnlock) {
   dump = run.Run(5);
   EXPECT_TRUE(dump["canvases"]["canvasHintConfirm"].boolean);
   EXPECT_TRUE(dump["errors"].items.empty()) << dump["errors"].items.front().text;
+}
+
+// The picture a hint is made from: the stage as the screen shows it, less every button.
+TEST(HintImages, TheWorldPictureDropsTheButtonsAndKeepsTheStage) {
+  runnertest::RunnerStage run(1, "", "1 tap buttonTutorialClose\n");
+  ASSERT_TRUE(run.ok());
+  run.Run(5);
+  enginetest::TempDir dir;
+  eng::Engine& engine = run.engine();
+  ASSERT_TRUE(engine.backend().Screenshot(engine, dir.File("screen.png")));
+  struct Box {
+    std::string name;
+    int x0, y0, x1, y1;
+  };
+  // In pixels of the 1280 x 720 picture, two a view unit, read while the buttons are up.
+  std::vector<Box> buttons;
+  for (const char* name : {"buttonLeft", "buttonRight", "buttonMakeBox", "buttonPunch", "buttonJump", "buttonPause"}) {
+    eng::GameObject* o = engine.world().Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const eng::UIElement::Box b = o->GetComponent<eng::UIElement>()->DrawBox();
+    buttons.push_back({name, static_cast<int>((b.left + 320) * 2), static_cast<int>((180 - b.top) * 2),
+                       static_cast<int>((b.right + 320) * 2), static_cast<int>((180 - b.bottom) * 2)});
+  }
+  ASSERT_TRUE(app::WriteWorldPicture(engine, dir.File("world.png")));
+  const enginetest::Picture screen(dir.File("screen.png"));
+  const enginetest::Picture world(dir.File("world.png"));
+  ASSERT_TRUE(screen.ok() && world.ok());
+  auto changed = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += enginetest::Near(screen.At(x, y), world.At(x, y)) ? 0 : 1;
+    return n;
+  };
+  for (const Box& b : buttons)
+    EXPECT_GT(changed(b.x0, b.y0, b.x1, b.y1), (b.x1 - b.x0) * (b.y1 - b.y0) / 4) << b.name;
+  // A band through the middle of the stage, where no button lies, is drawn alike.
+  EXPECT_EQ(changed(0, 200, 1280, 480), 0);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Hint images from the stage solutions.
 
-usage: make_hints.py GAME ASSETS_DIR
+usage: make_hints.py STAGE_TRACE ASSETS_DIR
 
 For each hint description ASSETS_DIR/hints/stage_NN.txt (stages 1 to 20) it plays the stage's
-solution (solutions/stage_NN.txt beside ASSETS_DIR) headless up to each hint's frame, takes the
-screenshot and the dump, and writes ASSETS_DIR/images/hint_stageNN_K.svg: the frame scaled to the
-hint window's picture (16:9, 128 x 72 units at 3 pixels a unit, shown at 512 x 288) with the marks drawn
+solution (solutions/stage_NN.txt beside ASSETS_DIR) headless with stage_trace up to each hint's
+frame, takes the picture of the stage world (no play buttons or windows) and the dump, and writes
+ASSETS_DIR/images/hint_stageNN_K.svg: the frame scaled to the hint window's picture (16:9,
+128 x 72 units at 3 pixels a unit, shown at 512 x 288) as a palette PNG, with the marks drawn
 over it, placed from where the player stands at that frame. Then it rewrites the block of
 "hint.stageNN" lines at the end of ASSETS_DIR/sprites.txt.
 
@@ -25,7 +26,7 @@ import subprocess
 import sys
 import tempfile
 
-SCREEN_W, SCREEN_H = 1280, 720   # the runner's screenshot
+SCREEN_W, SCREEN_H = 1280, 720   # stage_trace's screenshot
 OUT_W, OUT_H = 384, 216          # the picture's pixels: the hint window shows it at 512 x 288
 UNITS_W, UNITS_H = 128, 72       # the same in world units, at PPU pixels a unit
 PPU = 3                          # fewer than the usual 4 keep the images small
@@ -60,15 +61,13 @@ def read_description(path):
     return hints
 
 
-def capture(game, stage, solution, frames, work):
+def capture(trace, stage, solution, frames, work):
     shot = os.path.join(work, "shot.png")
     dump = os.path.join(work, "dump.json")
-    prefs = os.path.join(work, "prefs.txt")
-    if os.path.exists(prefs):
-        os.remove(prefs)
-    subprocess.run([game, "--headless", "--scene", "GameMainScene", "--stage", str(stage),
-                    "--input", solution, "--frames", str(frames), "--prefs", prefs,
-                    "--screenshot", shot, "--dump", dump], check=True)
+    # The trace lines are for writing solutions; only the picture and the dump count here.
+    subprocess.run([trace, "--stage", str(stage), "--input", solution, "--frames", str(frames),
+                    "--every", str(frames + 1), "--screenshot", shot, "--dump", dump],
+                   check=True, stdout=subprocess.DEVNULL)
     with open(dump, encoding="utf-8") as f:
         state = json.load(f)
     if state["errors"]:
@@ -77,7 +76,7 @@ def capture(game, stage, solution, frames, work):
 
 
 def scaled_png(shot, work):
-    """The screenshot scaled to the hint picture's pixels, as PNG bytes."""
+    """The screenshot scaled to the hint picture's pixels, as palette PNG bytes."""
     with open(shot, "rb") as f:
         data = base64.b64encode(f.read()).decode()
     svg = os.path.join(work, "scale.svg")
@@ -88,7 +87,12 @@ def scaled_png(shot, work):
     out = os.path.join(work, "scaled.png")
     subprocess.run(["rsvg-convert", f"--width={OUT_W}", f"--height={OUT_H}", "--format=png",
                     f"--output={out}", svg], check=True)
-    with open(out, "rb") as f:
+    # 256 dithered colours: a third of the full-colour size, and the sky's gradients keep no
+    # visible bands at the size shown (fewer colours, or no dithering, do band).
+    small = os.path.join(work, "small.png")
+    subprocess.run(["pngquant", "--force", "--speed", "1", "--strip", "--output", small, "256", out],
+                   check=True)
+    with open(small, "rb") as f:
         return f.read()
 
 
@@ -123,8 +127,8 @@ def marks_svg(marks, player):
 
 def main():
     if len(sys.argv) != 3:
-        fail("usage: make_hints.py GAME ASSETS_DIR")
-    game, assets = sys.argv[1], sys.argv[2]
+        fail("usage: make_hints.py STAGE_TRACE ASSETS_DIR")
+    trace, assets = sys.argv[1], sys.argv[2]
     root = os.path.dirname(os.path.abspath(assets))
     hints_dir = os.path.join(assets, "hints")
     images_dir = os.path.join(assets, "images")
@@ -145,7 +149,7 @@ def main():
             if not os.path.isfile(solution):
                 fail(f"{name}: no solution {solution} to take the frames from")
             for i, (frames, marks) in enumerate(read_description(os.path.join(hints_dir, name))):
-                shot, state = capture(game, stage, solution, frames, work)
+                shot, state = capture(trace, stage, solution, frames, work)
                 png = base64.b64encode(scaled_png(shot, work)).decode()
                 image = f"hint_stage{m.group(1)}_{i + 1}"
                 with open(os.path.join(images_dir, image + ".svg"), "w") as f:

@@ -2,9 +2,12 @@
 // that a stage's solution can be written and checked against the layout.
 //
 //   stage_trace --stage N [--layout FILE] [--input FILE] [--frames N] [--every K] [--seed N]
+//               [--dump FILE] [--screenshot FILE]
 //
 // One line every K frames (and on every frame the player's state changes): frame, x, y,
 // state, on ground, the held inputs; then a line for each miss, clear and scene load.
+// After the last frame it can write the game's JSON dump and a PNG of the stage world alone,
+// without the play buttons and windows, as the hint images show it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 
 #include "app/game_setup.hpp"
 #include "app/input_script.hpp"
+#include "app/world_picture.hpp"
 #include "engine/engine.hpp"
 #include "scene/enum_names.hpp"
 #include "world/game_manager.hpp"
@@ -25,7 +29,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: stage_trace --stage N [--layout FILE] [--input FILE] [--frames N] [--every K] [--seed N]\n");
+               "usage: stage_trace --stage N [--layout FILE] [--input FILE] [--frames N] [--every K] [--seed N]\n"
+               "                   [--dump FILE] [--screenshot FILE]\n");
   return 2;
 }
 
@@ -46,6 +51,8 @@ int main(int argc, char** argv) {
   app::RunOptions options;
   options.headless = true;
   std::string input;
+  std::string dump;
+  std::string screenshot;
   int frames = 600;
   int every = 10;
   for (int i = 1; i < argc; ++i) {
@@ -62,6 +69,10 @@ int main(int argc, char** argv) {
       frames = std::atoi(v.c_str());
     } else if (a == "--every") {
       every = std::max(1, std::atoi(v.c_str()));
+    } else if (a == "--dump") {
+      dump = v;
+    } else if (a == "--screenshot") {
+      screenshot = v;
     } else if (a == "--seed") {
       options.seed = std::strtoull(v.c_str(), nullptr, 10);
     } else {
@@ -136,5 +147,14 @@ int main(int argc, char** argv) {
   }
   for (const std::string& line : engine.services().errorLog.lines())
     if (line.find("input script") != std::string::npos) std::printf("log: %s\n", line.c_str());
+  // The dump first: it reports the canvases as the run left them.
+  if (!dump.empty() && !app::WriteDump(engine, app::GameDumpSections(), dump)) {
+    std::fprintf(stderr, "stage_trace: could not write %s\n", dump.c_str());
+    return 1;
+  }
+  if (!screenshot.empty() && !app::WriteWorldPicture(engine, screenshot)) {
+    std::fprintf(stderr, "stage_trace: could not write %s\n", screenshot.c_str());
+    return 1;
+  }
   return 0;
 }
