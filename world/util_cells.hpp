@@ -1,0 +1,167 @@
+#pragma once
+// The conversion from world units to cells and the rectangle scan, shared by the update and
+// query files of Util. Inline so that a query or an update makes no call per conversion: they
+// run several times a frame for every moving object, and each touches only a few cells.
+#include <algorithm>
+#include <cstdint>
+
+#include "world/game_manager.hpp"
+#include "world/util.hpp"
+
+// floor and ceil without the library call (the default target has no rounding instruction).
+// Exact for every float within 2^30 cells; beyond that, and for NaN, a cell 2^30 away: outside
+// every grid, so a rectangle reaching that far is clipped, and the offsets cannot overflow.
+namespace utilcells {
+constexpr float FAR = 1073741824.0f;
+constexpr int32_t FAR_CELL = 1 << 30;
+}  // namespace utilcells
+
+inline int32_t Util::CellX(float x) {
+  if (!(x > -utilcells::FAR)) return -utilcells::FAR_CELL;
+  if (!(x < utilcells::FAR)) return utilcells::FAR_CELL;
+  const int32_t t = static_cast<int32_t>(x);
+  return x < static_cast<float>(t) ? t - 1 : t;
+}
+
+inline int32_t Util::CellY(float y) {
+  if (!(y > -utilcells::FAR)) return utilcells::FAR_CELL;
+  if (!(y < utilcells::FAR)) return -utilcells::FAR_CELL;
+  const int32_t t = static_cast<int32_t>(y);
+  return y > static_cast<float>(t) ? -t - 1 : -t;
+}
+
+inline bool Util::AdjustParameterRange(float ulxf, float ulyf, float drxf, float dryf) {
+  ulx = CellX(ulxf);
+  uly = CellY(ulyf);
+  drx = CellX(drxf);
+  dry = CellY(dryf);
+  if (!gm->stageEnd) {
+    ulx += NORMAL_OFFSET_X;
+    drx += NORMAL_OFFSET_X;
+    uly += NORMAL_OFFSET_Y;
+    dry += NORMAL_OFFSET_Y;
+  }
+  const int32_t w = gm->mapPassFix->columns();
+  const int32_t h = gm->mapPassFix->rows();
+  if (drx < 0 || dry < 0 || ulx > w - 1 || uly > h - 1) return false;
+  if (ulx < 0) ulx = 0;
+  if (uly < 0) uly = 0;
+  if (drx >= w) drx = w - 1;
+  if (dry >= h) dry = h - 1;
+  return true;
+}
+
+inline bool Util::AdjustParameterPoint(float pxf, float pyf) {
+  px = CellX(pxf);
+  py = CellY(pyf);
+  if (!gm->stageEnd) {
+    px += NORMAL_OFFSET_X;
+    py += NORMAL_OFFSET_Y;
+  }
+  const MapPassGrid* grid = gm->mapPassFix;  // all six share one size
+  return px >= 0 && px < grid->columns() && py >= 0 && py < grid->rows();
+}
+
+inline void Util::SetParameterMB(const ManagerBase* mb, float& ulxf, float& ulyf, float& drxf, float& dryf) {
+  const float x = mb->posX();
+  const float y = mb->posY();
+  ulxf = x - mb->HITSPACE_LEFT;
+  ulyf = y + mb->HITSPACE_UP;
+  drxf = x + mb->HITSPACE_RIGHT - 1.0f;
+  dryf = y - mb->HITSPACE_DOWN + 1.0f;
+}
+
+inline void Util::SetDirParameter(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf,
+                                  float& dryf) {
+  const float x = mb->posX();
+  const float y = mb->posY();
+  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
+  SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
+  if (dir == -1.0f) {
+    ulxf = x - l - 1.0f;
+    drxf = x - l - 1.0f;
+  } else if (dir == 0.0f) {
+    ulyf = y - d;
+    dryf = y - d;
+  } else if (dir == 1.0f) {
+    ulxf = x + r;
+    drxf = x + r;
+  } else if (dir == 2.0f) {
+    ulyf = y + u + 1.0f;
+    dryf = y + u + 1.0f;
+  }
+}
+
+inline void Util::SetDirParameterInner(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf,
+                                       float& dryf) {
+  const float x = mb->posX();
+  const float y = mb->posY();
+  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
+  SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
+  if (dir == -1.0f) {
+    drxf = x - l;
+  } else if (dir == 0.0f) {
+    ulyf = y - d + 1.0f;
+  } else if (dir == 1.0f) {
+    ulxf = x + r - 1.0f;
+  } else if (dir == 2.0f) {
+    dryf = y + u;
+  }
+}
+
+namespace utilcells {
+
+// The flagged grids in layer order.
+struct LayerGrids {
+  const MapPassGrid* grid[Util::LAYER_NUM];
+  int count = 0;
+  explicit LayerGrids(Util::LayerSet layers) {
+    for (int i = 0; i < Util::LAYER_NUM; ++i)
+      if (layers & (1 << i)) grid[count++] = Util::gm->MapPassOfLayer(i);
+  }
+};
+
+// Any cell of the scratch rectangle holding neither 0 nor ownID on the flagged layers. The
+// order of the reads does not change a yes-or-no answer, so the scan goes tile by tile, each
+// layer's tile looked up once, and skips the tiles never written.
+inline bool AnyInRange(const LayerGrids& grids, int32_t ownID) {
+  if (grids.count == 0) return false;
+  const MapPassGrid& shape = *grids.grid[0];  // all six share one size and tiling
+  // Cells are 16 bits: an ownID beyond them matches no cell, as 0 adds nothing to the test.
+  const MapPassGrid::Cell own = ownID >= INT16_MIN && ownID <= INT16_MAX ? static_cast<MapPassGrid::Cell>(ownID) : 0;
+  for (int32_t r = Util::uly; r <= Util::dry;) {
+    const int32_t rowEnd = std::min<int32_t>(MapPassGrid::TileEnd(r), Util::dry);
+    const int32_t height = rowEnd - r + 1;
+    for (int32_t c = Util::ulx; c <= Util::drx;) {
+      const int32_t end = std::min<int32_t>(MapPassGrid::TileEnd(c), Util::drx);
+      const int32_t width = end - c + 1;
+      const int tile = shape.TileIndex(r, c);
+      const int offset = MapPassGrid::Offset(r, c);
+      for (int i = 0; i < grids.count; ++i) {
+        const MapPassGrid::Cell* cells = grids.grid[i]->TileAtIndex(tile);
+        if (MapPassGrid::IsBlank(cells)) continue;
+        cells += offset;
+        if (width == 1) {
+          // A side strip, the test before every unit step sideways.
+          for (int32_t k = 0; k < height; ++k)
+            {
+            const MapPassGrid::Cell v = cells[k * MapPassGrid::TILE_SIZE];
+            if (v != 0 && v != own) return true;
+          }
+          continue;
+        }
+        for (int32_t k = 0; k < height; ++k, cells += MapPassGrid::TILE_SIZE) {
+          // Without an early exit the row compiles to a vector compare.
+          bool any = false;
+          for (int32_t j = 0; j < width; ++j) any |= (cells[j] != 0) & (cells[j] != own);
+          if (any) return true;
+        }
+      }
+      c = end + 1;
+    }
+    r = rowEnd + 1;
+  }
+  return false;
+}
+
+}  // namespace utilcells
