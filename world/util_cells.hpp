@@ -71,42 +71,36 @@ inline void Util::SetParameterMB(const ManagerBase* mb, float& ulxf, float& ulyf
   dryf = y - mb->HITSPACE_DOWN + 1.0f;
 }
 
-inline void Util::SetDirParameter(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf,
-                                  float& dryf) {
+// The outer strip is the row or column just beyond the side, the inner edge the box's own
+// last one on that side; both from the side's coordinate, with the same float steps.
+inline void Util::SetSideParameter(const ManagerBase* mb, float dir, bool outer, float& ulxf, float& ulyf,
+                                   float& drxf, float& dryf) {
   const float x = mb->posX();
   const float y = mb->posY();
-  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
   SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
   if (dir == -1.0f) {
-    ulxf = x - l - 1.0f;
-    drxf = x - l - 1.0f;
+    const float side = x - mb->HITSPACE_LEFT;
+    ulxf = drxf = outer ? side - 1.0f : side;
   } else if (dir == 0.0f) {
-    ulyf = y - d;
-    dryf = y - d;
+    const float side = y - mb->HITSPACE_DOWN;
+    ulyf = dryf = outer ? side : side + 1.0f;
   } else if (dir == 1.0f) {
-    ulxf = x + r;
-    drxf = x + r;
+    const float side = x + mb->HITSPACE_RIGHT;
+    ulxf = drxf = outer ? side : side - 1.0f;
   } else if (dir == 2.0f) {
-    ulyf = y + u + 1.0f;
-    dryf = y + u + 1.0f;
+    const float side = y + mb->HITSPACE_UP;
+    ulyf = dryf = outer ? side + 1.0f : side;
   }
+}
+
+inline void Util::SetDirParameter(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf,
+                                  float& dryf) {
+  SetSideParameter(mb, dir, true, ulxf, ulyf, drxf, dryf);
 }
 
 inline void Util::SetDirParameterInner(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf,
                                        float& dryf) {
-  const float x = mb->posX();
-  const float y = mb->posY();
-  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
-  SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
-  if (dir == -1.0f) {
-    drxf = x - l;
-  } else if (dir == 0.0f) {
-    ulyf = y - d + 1.0f;
-  } else if (dir == 1.0f) {
-    ulxf = x + r - 1.0f;
-  } else if (dir == 2.0f) {
-    dryf = y + u;
-  }
+  SetSideParameter(mb, dir, false, ulxf, ulyf, drxf, dryf);
 }
 
 namespace utilcells {
