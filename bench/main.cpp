@@ -1,14 +1,17 @@
 // The benchmarks' entry: the usual table, then every game measure over its plain reference
 // (BM_X over BM_XReference, and a grid_MB counter over its reference_MB), so that no ratio
-// needs working out by hand. Repeated runs are compared by their medians.
+// needs working out by hand. Repeated runs are compared by their medians; on a shared machine
+// --benchmark_enable_random_interleaving=true keeps a drifting load from favouring either side.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +27,10 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     std::ostream& out = GetOutputStream();
+    // In the order the benchmarks are declared, whatever order they ran in.
+    std::sort(order_.begin(), order_.end(), [&](const std::string& a, const std::string& b) {
+      return figures_.at(a).order < figures_.at(b).order;
+    });
     bool any = false;
     auto line = [&](const std::string& name, double ratio) {
       if (!any) out << "\nratio  measure over its reference (below 1: faster or smaller than the reference)\n";
@@ -46,6 +53,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
  private:
   struct Figure {
+    std::pair<int64_t, int64_t> order;  // family, then instance
     double cpuTime = 0.0;
     bool median = false;
     std::map<std::string, double> counters;
@@ -75,6 +83,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     auto [it, added] = figures_.try_emplace(key);
     if (added) order_.push_back(key);
     Figure& f = it->second;
+    f.order = {run.family_index, run.per_family_instance_index};
     // The first plain repetition stands until the median arrives.
     if (f.median || (!median && !added)) return;
     f.cpuTime = run.GetAdjustedCPUTime();

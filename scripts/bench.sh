@@ -20,8 +20,9 @@ if ! [[ $REPS =~ ^[1-9][0-9]*$ ]]; then
 fi
 HEADLESS_FRAMES=20000
 
+# The build's own output goes to stderr: stdout is the table alone.
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DKOBUSHI_TESTS=OFF -DKOBUSHI_BENCH=ON >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target kobushi kobushi_bench
+cmake --build "$BUILD" -j"$JOBS" --target kobushi kobushi_bench >&2
 exe=$PWD/$BUILD/app/kobushi
 
 tmp=$(mktemp -d)
@@ -34,8 +35,9 @@ mkdir -p "$HOME" "$XDG_DATA_HOME"
 frames_of() { echo $(($(awk '!/^[[:space:]]*(#|$)/ {print $1}' "$1" | sort -n | tail -1) + 60)); }
 
 echo "micro benchmarks (pinned to processor $CORE, $REPS repetitions)..." >&2
+# Interleaved repetitions: a load that drifts meanwhile favours neither side of a ratio.
 taskset -c "$CORE" "$BUILD/bench/kobushi_bench" --benchmark_repetitions="$REPS" \
-  --benchmark_report_aggregates_only=true --benchmark_out="$tmp/micro.json" --benchmark_out_format=json \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_out="$tmp/micro.json" --benchmark_out_format=json \
   > "$tmp/micro.txt"
 
 # Each whole run: NAME, then the game's arguments. Software GL, as on a machine without a GPU.
@@ -60,8 +62,10 @@ window_run final --scene StageEndScene --input solutions/stage_21.txt --frames "
 echo "headless: stage 1, $HEADLESS_FRAMES frames..." >&2
 for i in $(seq "$REPS"); do
   rm -f "$tmp/prefs_headless.txt"
-  /usr/bin/time -a -o "$tmp/time_headless.txt" -f "%e" taskset -c "$CORE" "$exe" --headless --scene GameMainScene \
-    --stage 1 --input solutions/stage_01.txt --frames "$HEADLESS_FRAMES" --prefs "$tmp/prefs_headless.txt" >/dev/null
+  start=$(date +%s.%N)
+  taskset -c "$CORE" "$exe" --headless --scene GameMainScene --stage 1 --input solutions/stage_01.txt \
+    --frames "$HEADLESS_FRAMES" --prefs "$tmp/prefs_headless.txt" >/dev/null
+  echo "$start $(date +%s.%N)" >> "$tmp/time_headless.txt"
 done
 
 python3 - "$tmp" "$HEADLESS_FRAMES" "$OUT" <<'PY'
@@ -112,7 +116,7 @@ for key, label in scenes:
     row(f"{label}: CPU s a wall s" + (" (idle)" if key == "title" else ""), f"{(user + system) / wall:.2f}")
 row("peak resident MB, any scene", f"{peak_kb / 1024.0:.1f}", "<= 150", peak_kb <= 150 * 1024)
 
-times = [float(x) for x in open(os.path.join(tmp, "time_headless.txt")).read().split()]
+times = [float(b) - float(a) for a, b in (line.split() for line in open(os.path.join(tmp, "time_headless.txt")))]
 row(f"headless frames a second, stage 1 ({headless_frames} frames)", f"{headless_frames / statistics.median(times):.0f}")
 
 widths = [max(len(r[i]) for r in rows + [("figure", "value", "goal", "")]) for i in range(4)]

@@ -53,14 +53,16 @@ void ForEachCellInOrder(const LayerGrids& grids, Visit&& visit) {
 }  // namespace
 
 inline bool Util::CheckHit(int32_t x, int32_t y, LayerSet layers, int32_t ownID) {
-  // Unrolled: this runs for every point test, several times a frame per object.
+  // Unrolled: this runs for every point test, several times a frame per object. Every flagged
+  // layer is read, without an early exit: the reads overlap, and whether a point is occupied is
+  // too random to predict, while the layer set of one caller is always the same.
   const int tile = gm->mapPassFix->TileIndex(y, x);
   const int offset = MapPassGrid::Offset(y, x);
   auto hit = [&](LayerSet layer, const MapPassGrid* grid) {
-    return (layers & layer) && Occupied(grid->GetAt(tile, offset), ownID);
+    return (layers & layer) != 0 && Occupied(grid->GetAt(tile, offset), ownID);
   };
-  return hit(LAYER_FIX, gm->mapPassFix) || hit(LAYER_OBJECT, gm->mapPassObject) || hit(LAYER_TRAP, gm->mapPassTrap) ||
-         hit(LAYER_BOBJ, gm->mapPassBObj) || hit(LAYER_BFLOOR, gm->mapPassBFloor) ||
+  return hit(LAYER_FIX, gm->mapPassFix) | hit(LAYER_OBJECT, gm->mapPassObject) | hit(LAYER_TRAP, gm->mapPassTrap) |
+         hit(LAYER_BOBJ, gm->mapPassBObj) | hit(LAYER_BFLOOR, gm->mapPassBFloor) |
          hit(LAYER_PLAYER, gm->mapPassPlayer);
 }
 
