@@ -35,10 +35,14 @@ mkdir -p "$HOME" "$XDG_DATA_HOME"
 frames_of() { echo $(($(awk '!/^[[:space:]]*(#|$)/ {print $1}' "$1" | sort -n | tail -1) + 60)); }
 
 echo "micro benchmarks (pinned to processor $CORE, $REPS repetitions)..." >&2
-# Interleaved repetitions: a load that drifts meanwhile favours neither side of a ratio.
-taskset -c "$CORE" "$BUILD/bench/kobushi_bench" --benchmark_repetitions="$REPS" \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_out="$tmp/micro.json" --benchmark_out_format=json \
-  > "$tmp/micro.txt"
+# The speed rows with their repetitions interleaved, so that a load drifting meanwhile favours
+# neither side of a ratio; the memory and re-entry rows on their own, in order: interleaved, the
+# 354 MB reference evicts every cache before the next row, and re-entry runs in a warm heap.
+taskset -c "$CORE" "$BUILD/bench/kobushi_bench" --benchmark_filter='-Bytes|Reentry' --benchmark_repetitions="$REPS" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_out="$tmp/micro.json" --benchmark_out_format=json > "$tmp/micro.txt"
+taskset -c "$CORE" "$BUILD/bench/kobushi_bench" --benchmark_filter='Bytes|Reentry' --benchmark_repetitions="$REPS" \
+  --benchmark_report_aggregates_only=true > "$tmp/memory.txt"
 
 # Each whole run: NAME, then the game's arguments. Software GL, as on a machine without a GPU.
 window_run() {
@@ -78,14 +82,15 @@ def row(figure, value, goal="", ok=None):
     rows.append((figure, value, goal, "" if ok is None else ("ok" if ok else "OVER")))
 
 # Micro benchmarks: the ratios the benchmark prints, and the frame loop's medians.
-for line in open(os.path.join(tmp, "micro.txt")):
+for line in open(os.path.join(tmp, "memory.txt")).readlines() + open(os.path.join(tmp, "micro.txt")).readlines():
     parts = line.split()
     if len(parts) == 3 and parts[0] == "ratio":
         ratio = float(parts[2])
         row("grid ratio " + parts[1].removeprefix("BM_"), f"{ratio:.3f}", "<= 1", ratio <= 1.0)
-for b in json.load(open(os.path.join(tmp, "micro.json")))["benchmarks"]:
-    if "FrameLoop" in b["name"] and b.get("aggregate_name") == "median":
-        row("frame loop " + b["run_name"].removeprefix("BM_"), f'{b["cpu_time"]:.0f} {b["time_unit"]} a step')
+loop = [b for b in json.load(open(os.path.join(tmp, "micro.json")))["benchmarks"]
+        if "FrameLoop" in b["name"] and b.get("aggregate_name") == "median"]
+for b in sorted(loop, key=lambda b: (b["family_index"], b["per_family_instance_index"])):
+    row("frame loop " + b["run_name"].removeprefix("BM_"), f'{b["cpu_time"]:.0f} {b["time_unit"]} a step')
 
 # Whole runs in a window. A counter at 0 where a shown frame cannot have 0 is one this build
 # does not keep yet.

@@ -3,6 +3,7 @@
 // query files of Util. Inline so that a query or an update makes no call per conversion: they
 // run several times a frame for every moving object, and each touches only a few cells.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "world/game_manager.hpp"
@@ -17,15 +18,13 @@ constexpr int32_t FAR_CELL = 1 << 30;
 }  // namespace utilcells
 
 inline int32_t Util::CellX(float x) {
-  if (!(x > -utilcells::FAR)) return -utilcells::FAR_CELL;
-  if (!(x < utilcells::FAR)) return utilcells::FAR_CELL;
+  if (!(std::fabs(x) < utilcells::FAR)) return x > 0.0f ? utilcells::FAR_CELL : -utilcells::FAR_CELL;
   const int32_t t = static_cast<int32_t>(x);
   return x < static_cast<float>(t) ? t - 1 : t;
 }
 
 inline int32_t Util::CellY(float y) {
-  if (!(y > -utilcells::FAR)) return utilcells::FAR_CELL;
-  if (!(y < utilcells::FAR)) return -utilcells::FAR_CELL;
+  if (!(std::fabs(y) < utilcells::FAR)) return y > 0.0f ? -utilcells::FAR_CELL : utilcells::FAR_CELL;
   const int32_t t = static_cast<int32_t>(y);
   return y > static_cast<float>(t) ? -t - 1 : -t;
 }
@@ -52,14 +51,15 @@ inline bool Util::AdjustParameterRange(float ulxf, float ulyf, float drxf, float
 }
 
 inline bool Util::AdjustParameterPoint(float pxf, float pyf) {
-  px = CellX(pxf);
-  py = CellY(pyf);
-  if (!gm->stageEnd) {
-    px += NORMAL_OFFSET_X;
-    py += NORMAL_OFFSET_Y;
-  }
+  const bool normal = !gm->stageEnd;
+  const int32_t x = CellX(pxf) + (normal ? NORMAL_OFFSET_X : 0);
+  const int32_t y = CellY(pyf) + (normal ? NORMAL_OFFSET_Y : 0);
+  px = x;
+  py = y;
   const MapPassGrid* grid = gm->mapPassFix;  // all six share one size
-  return px >= 0 && px < grid->columns() && py >= 0 && py < grid->rows();
+  // One unsigned compare a side: a negative cell wraps above every size.
+  return static_cast<uint32_t>(x) < static_cast<uint32_t>(grid->columns()) &&
+         static_cast<uint32_t>(y) < static_cast<uint32_t>(grid->rows());
 }
 
 inline void Util::SetParameterMB(const ManagerBase* mb, float& ulxf, float& ulyf, float& drxf, float& dryf) {
