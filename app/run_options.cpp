@@ -71,6 +71,8 @@ const char* UsageText() {
          "                     frames count from 0; events act before that frame's steps; # comments\n"
          "  --dump FILE        write a JSON dump of the state when the run ends\n"
          "  --screenshot FILE  write a PNG of the last frame (headless too)\n"
+         "  --stats FILE       write the frame counters and the peak resident memory as JSON\n"
+         "                     when the run ends\n"
          "  --layout FILE      build the stage from this layout instead of its own (a text grid\n"
          "                     of cell codes: 12 x 20, or 120 x 120 for the final stage)\n"
          "  --window WxH       the window's size in points (default 1280x720; not headless)\n"
@@ -188,6 +190,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.inputFile)) return r;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return r;
+    } else if (a == "--stats") {
+      if (!value(o.statsFile)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return r;
     } else if (a == "--layout") {

@@ -24,6 +24,7 @@ struct RunOptions {
   std::string prefsFile;   // empty: the user's data folder
   std::string inputFile;
   std::string dumpFile;
+  std::string statsFile;   // frame counters and peak memory, for the benchmark command
   std::string screenshotFile;
   std::string layoutFile;  // empty: the stage's own layout
   int windowWidth = 1280;  // the window's size in points

@@ -3,7 +3,9 @@
 #include "app/game_setup.hpp"
 #include "app/input_script.hpp"
 #include "app/run_options.hpp"
+#include "app/run_stats.hpp"
 #include "app/state_dump.hpp"
+#include "app/text_file.hpp"
 #include "engine/engine.hpp"
 #include "world/game_manager.hpp"
 
@@ -95,6 +97,11 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   sections.push_back([&](eng::JsonWriter& j, eng::Engine&) { j.Field("stageLoads", loads.count()); });
   if (!opt.dumpFile.empty() && !WriteDump(engine, sections, opt.dumpFile)) {
     err << "kobushi: could not write " << opt.dumpFile << "\n";
+    status = 1;
+  }
+  if (!opt.statsFile.empty() &&
+      !WriteTextFile(opt.statsFile, MakeStats(engine.services().frameStats, eng::PeakMemoryInUse()))) {
+    err << "kobushi: could not write " << opt.statsFile << "\n";
     status = 1;
   }
   // An unchanged file is left as it is; a change that cannot be kept fails the run.

@@ -1,8 +1,8 @@
 #include "app/state_dump.hpp"
 
-#include <fstream>
 #include <map>
 
+#include "app/text_file.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui.hpp"
 
@@ -92,12 +92,7 @@ std::string MakeDump(eng::Engine& engine, const std::vector<DumpSection>& sectio
 }
 
 bool WriteDump(eng::Engine& engine, const std::vector<DumpSection>& sections, const std::string& path) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f << MakeDump(engine, sections);
-  // A full disk often shows only when the buffer is flushed at close.
-  f.close();
-  return !f.fail();
+  return WriteTextFile(path, MakeDump(engine, sections));
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@ PACKAGES=(
   fonts-mplus fontconfig libfontconfig-dev
   librsvg2-bin pngquant
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth time
   python3
 )
 

@@ -35,32 +35,11 @@ void MapPassGrid::CopyFrom(const MapPassGrid& other) {
   }
 }
 
-MapPassGrid::Cell* MapPassGrid::WritableTile(int tileIndex) {
+MapPassGrid::Cell* MapPassGrid::MakeTile(int tileIndex) {
   auto& tile = owned_[static_cast<size_t>(tileIndex)];
-  if (!tile) {
-    tile = std::make_unique<Cell[]>(TILE_CELLS);  // value-initialised: all 0
-    tiles_[static_cast<size_t>(tileIndex)] = tile.get();
-  }
+  tile = std::make_unique<Cell[]>(TILE_CELLS);  // value-initialised: all 0
+  tiles_[static_cast<size_t>(tileIndex)] = tile.get();
   return tile.get();
-}
-
-void MapPassGrid::FillRect(int row0, int column0, int row1, int column1, int32_t value) {
-  // Tile by tile: a tile never written needs no clearing.
-  const Cell cell = static_cast<Cell>(value);
-  for (int r = row0; r <= row1;) {
-    const int rowEnd = std::min(TileEnd(r), row1);
-    for (int c = column0; c <= column1;) {
-      const int end = std::min(TileEnd(c), column1);
-      const int ti = TileIndex(r, c);
-      if (cell != 0 || owned_[static_cast<size_t>(ti)]) {
-        Cell* p = WritableTile(ti) + Offset(r, c);
-        const int width = end - c + 1;
-        for (int k = r; k <= rowEnd; ++k, p += TILE_SIZE) std::fill(p, p + width, cell);
-      }
-      c = end + 1;
-    }
-    r = rowEnd + 1;
-  }
 }
 
 void MapPassGrid::Clear() {

@@ -256,6 +256,8 @@ class Util {
   static void SetParameterMB(const ManagerBase* mb, float& ulxf, float& ulyf, float& drxf, float& dryf);
   static void SetDirParameter(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf, float& dryf);
   static void SetDirParameterInner(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf, float& dryf);
+  static void SetSideParameter(const ManagerBase* mb, float dir, bool outer, float& ulxf, float& ulyf, float& drxf,
+                               float& dryf);
   static void SetParameterMBforCol(const ManagerBase* mb, float& ulxf, float& ulyf, float& drxf, float& dryf);
 
   static void UpdateMapPassRange(float ulxf, float ulyf, float drxf, float dryf, int32_t updateNum, LayerSet layers);

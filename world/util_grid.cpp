@@ -1,8 +1,5 @@
 // Conversion to cells, the update families, and unit moves.
-#include <cmath>
-
-#include "world/game_manager.hpp"
-#include "world/util.hpp"
+#include "world/util_cells.hpp"
 
 namespace {
 float Opposite(float dir) {
@@ -37,72 +34,6 @@ Util::LayerSet Util::LayerOfType(ManagerBase::TYPE type) {
       return LAYER_PLAYER;
     default:
       return 0;
-  }
-}
-
-bool Util::AdjustParameterRange(float ulxf, float ulyf, float drxf, float dryf) {
-  ulx = CellX(ulxf);
-  uly = CellY(ulyf);
-  drx = CellX(drxf);
-  dry = CellY(dryf);
-  if (!gm->stageEnd) {
-    ulx += NORMAL_OFFSET_X;
-    drx += NORMAL_OFFSET_X;
-    uly += NORMAL_OFFSET_Y;
-    dry += NORMAL_OFFSET_Y;
-  }
-  const int32_t w = gm->mapPassFix->columns();
-  const int32_t h = gm->mapPassFix->rows();
-  if (drx < 0 || dry < 0 || ulx > w - 1 || uly > h - 1) return false;
-  if (ulx < 0) ulx = 0;
-  if (uly < 0) uly = 0;
-  if (drx >= w) drx = w - 1;
-  if (dry >= h) dry = h - 1;
-  return true;
-}
-
-void Util::SetParameterMB(const ManagerBase* mb, float& ulxf, float& ulyf, float& drxf, float& dryf) {
-  const float x = mb->posX();
-  const float y = mb->posY();
-  ulxf = x - mb->HITSPACE_LEFT;
-  ulyf = y + mb->HITSPACE_UP;
-  drxf = x + mb->HITSPACE_RIGHT - 1.0f;
-  dryf = y - mb->HITSPACE_DOWN + 1.0f;
-}
-
-void Util::SetDirParameter(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf, float& dryf) {
-  const float x = mb->posX();
-  const float y = mb->posY();
-  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
-  SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
-  if (dir == -1.0f) {
-    ulxf = x - l - 1.0f;
-    drxf = x - l - 1.0f;
-  } else if (dir == 0.0f) {
-    ulyf = y - d;
-    dryf = y - d;
-  } else if (dir == 1.0f) {
-    ulxf = x + r;
-    drxf = x + r;
-  } else if (dir == 2.0f) {
-    ulyf = y + u + 1.0f;
-    dryf = y + u + 1.0f;
-  }
-}
-
-void Util::SetDirParameterInner(const ManagerBase* mb, float dir, float& ulxf, float& ulyf, float& drxf, float& dryf) {
-  const float x = mb->posX();
-  const float y = mb->posY();
-  const float l = mb->HITSPACE_LEFT, r = mb->HITSPACE_RIGHT, u = mb->HITSPACE_UP, d = mb->HITSPACE_DOWN;
-  SetParameterMB(mb, ulxf, ulyf, drxf, dryf);
-  if (dir == -1.0f) {
-    drxf = x - l;
-  } else if (dir == 0.0f) {
-    ulyf = y - d + 1.0f;
-  } else if (dir == 1.0f) {
-    ulxf = x + r - 1.0f;
-  } else if (dir == 2.0f) {
-    dryf = y + u;
   }
 }
 

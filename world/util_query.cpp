@@ -1,45 +1,14 @@
 // Yes-or-no tests, ID lists and the objects behind the IDs.
 #include <algorithm>
-#include <cmath>
 
-#include "world/game_manager.hpp"
-#include "world/util.hpp"
+#include "world/util_cells.hpp"
 
 namespace {
 using Cell = MapPassGrid::Cell;
 
-// The flagged grids in layer order.
-struct LayerGrids {
-  const MapPassGrid* grid[Util::LAYER_NUM];
-  int count = 0;
-  explicit LayerGrids(Util::LayerSet layers) {
-    for (int i = 0; i < Util::LAYER_NUM; ++i)
-      if (layers & (1 << i)) grid[count++] = Util::gm->MapPassOfLayer(i);
-  }
-};
+using utilcells::LayerGrids;
 
 bool Occupied(int32_t v, int32_t ownID) { return v != 0 && v != ownID; }
-
-// Any occupant in the scratch rectangle, tile by tile; tiles never written are skipped.
-bool AnyInRange(const LayerGrids& grids, int32_t ownID) {
-  for (int32_t r = Util::uly; r <= Util::dry;) {
-    const int32_t rowEnd = std::min<int32_t>(MapPassGrid::TileEnd(r), Util::dry);
-    for (int32_t c = Util::ulx; c <= Util::drx;) {
-      const int32_t end = std::min<int32_t>(MapPassGrid::TileEnd(c), Util::drx);
-      for (int i = 0; i < grids.count; ++i) {
-        const Cell* tile = grids.grid[i]->TileAt(r, c);
-        if (MapPassGrid::IsBlank(tile)) continue;
-        const Cell* row = tile + MapPassGrid::Offset(r, c);
-        for (int32_t k = r; k <= rowEnd; ++k, row += MapPassGrid::TILE_SIZE)
-          for (int32_t j = 0; j <= end - c; ++j)
-            if (Occupied(row[j], ownID)) return true;
-      }
-      c = end + 1;
-    }
-    r = rowEnd + 1;
-  }
-  return false;
-}
 
 // The scratch rectangle in scan order: rows from the top, columns from the left, layers in
 // order within a cell. Tile pointers are looked up once per band of rows.
@@ -83,36 +52,23 @@ void ForEachCellInOrder(const LayerGrids& grids, Visit&& visit) {
 }
 }  // namespace
 
-int32_t Util::CellX(float x) { return static_cast<int32_t>(std::floor(x)); }
-int32_t Util::CellY(float y) { return -static_cast<int32_t>(std::ceil(y)); }
-
-// Here beside the point tests, which are the hottest callers.
-inline bool Util::AdjustParameterPoint(float pxf, float pyf) {
-  px = CellX(pxf);
-  py = CellY(pyf);
-  if (!gm->stageEnd) {
-    px += NORMAL_OFFSET_X;
-    py += NORMAL_OFFSET_Y;
-  }
-  const MapPassGrid* grid = gm->mapPassFix;  // all six share one size
-  return px >= 0 && px < grid->columns() && py >= 0 && py < grid->rows();
-}
-
 inline bool Util::CheckHit(int32_t x, int32_t y, LayerSet layers, int32_t ownID) {
-  // Unrolled: this runs for every point test, several times a frame per object.
+  // Unrolled: this runs for every point test, several times a frame per object. Every flagged
+  // layer is read, without an early exit: the reads overlap, and whether a point is occupied is
+  // too random to predict, while the layer set of one caller is always the same.
   const int tile = gm->mapPassFix->TileIndex(y, x);
   const int offset = MapPassGrid::Offset(y, x);
   auto hit = [&](LayerSet layer, const MapPassGrid* grid) {
-    return (layers & layer) && Occupied(grid->GetAt(tile, offset), ownID);
+    return (layers & layer) != 0 && Occupied(grid->GetAt(tile, offset), ownID);
   };
-  return hit(LAYER_FIX, gm->mapPassFix) || hit(LAYER_OBJECT, gm->mapPassObject) || hit(LAYER_TRAP, gm->mapPassTrap) ||
-         hit(LAYER_BOBJ, gm->mapPassBObj) || hit(LAYER_BFLOOR, gm->mapPassBFloor) ||
+  return hit(LAYER_FIX, gm->mapPassFix) | hit(LAYER_OBJECT, gm->mapPassObject) | hit(LAYER_TRAP, gm->mapPassTrap) |
+         hit(LAYER_BOBJ, gm->mapPassBObj) | hit(LAYER_BFLOOR, gm->mapPassBFloor) |
          hit(LAYER_PLAYER, gm->mapPassPlayer);
 }
 
 bool Util::CheckHitRange(float ulxf, float ulyf, float drxf, float dryf, LayerSet layers, int32_t ownID) {
   if (!AdjustParameterRange(ulxf, ulyf, drxf, dryf)) return false;
-  return AnyInRange(LayerGrids(layers), ownID);
+  return utilcells::AnyInRange(LayerGrids(layers), ownID);
 }
 
 bool Util::CheckHitPoint(float xf, float yf, LayerSet layers, int32_t ownID) {

@@ -35,4 +35,16 @@ uint64_t MemoryInUse() {
   return static_cast<uint64_t>(resident) * static_cast<uint64_t>(page);
 }
 
+uint64_t PeakMemoryInUse() {
+  // The kernel keeps the high-water mark only in the status text, in kB.
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  unsigned long long kb = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::sscanf(line, "VmHWM: %llu kB", &kb) == 1) break;
+  std::fclose(f);
+  return static_cast<uint64_t>(kb) * 1024u;
+}
+
 }  // namespace eng

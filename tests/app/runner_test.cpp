@@ -23,7 +23,7 @@ const std::string SOLUTION_01 = std::string(KOBUSHI_SOURCE_DIR) + "/solutions/st
 TEST(RunOptions, ParsesEveryFlag) {
   auto r = app::ParseArguments({"--headless", "--scene", "GameMainScene", "--stage", "3", "--frames", "90", "--seed",
                                 "42", "--prefs", "p.txt", "--input", "in.txt", "--dump", "d.json", "--screenshot",
-                                "s.png"});
+                                "s.png", "--stats", "st.json"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, "GameMainScene");
@@ -34,6 +34,7 @@ TEST(RunOptions, ParsesEveryFlag) {
   EXPECT_EQ(r.options.inputFile, "in.txt");
   EXPECT_EQ(r.options.dumpFile, "d.json");
   EXPECT_EQ(r.options.screenshotFile, "s.png");
+  EXPECT_EQ(r.options.statsFile, "st.json");
 
   r = app::ParseArguments({"--window", "800x450", "--ads", "fail-show,close-early,load-frames=5,show-frames=0",
                            "--analytics", "fail-events"});
@@ -222,6 +223,8 @@ TEST(RunGame, AnOutputThatCannotBeWrittenFailsTheRun) {
       {"--dump", dir.File("no/such/folder/dump.json")},
       {"--screenshot", "/dev/full"},
       {"--screenshot", dir.File("no/such/folder/shot.png")},
+      {"--stats", "/dev/full"},
+      {"--stats", dir.File("no/such/folder/stats.json")},
   };
   for (const auto& [flag, path] : cases) {
     const auto r = RunGame({"--headless", "--frames", "2", "--scene", "PlaceholderScene", "--prefs",
@@ -229,6 +232,28 @@ TEST(RunGame, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(r.status, 1) << flag << " " << path;
     EXPECT_NE(r.err.find("could not write " + path), std::string::npos) << r.err;
   }
+}
+
+// The benchmark command reads every frame counter and the peak memory from this file, in a
+// window and headless alike.
+TEST(RunGame, TheStatsFileHoldsEveryCounterAndThePeakMemory) {
+  TempDir dir;
+  const auto r = RunGame({"--headless", "--frames", "3", "--scene", "GameMainScene", "--stage", "1", "--prefs",
+                          dir.File("prefs.txt"), "--stats", dir.File("stats.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const testjson::Value stats = testjson::Parse(ReadFile(dir.File("stats.json")));
+  const char* fields[] = {"framesPresented", "drawCallsLastFrame",      "drawCallsMax", "textureBytes",
+                          "textureBytesPeak", "textureBytesPerSceneMax", "sceneStartMs", "worstFrameMs",
+                          "lateImageLoads",   "peakResidentKB"};
+  EXPECT_EQ(stats.size(), std::size(fields)) << "a field the benchmark command does not know";
+  for (const char* field : fields) {
+    ASSERT_TRUE(stats.has(field)) << field;
+    EXPECT_EQ(stats[field].kind, testjson::Value::Kind::Number) << field;
+    EXPECT_GE(stats[field].number, 0.0) << field;
+  }
+  EXPECT_EQ(stats["framesPresented"].number, 0.0) << "no window";
+  // Read from the kernel: a process that built a stage holds more than a megabyte.
+  EXPECT_GT(stats["peakResidentKB"].number, 1024.0);
 }
 
 // The stage stores the stage last played: a change that cannot be kept fails the run, whether

@@ -1,6 +1,8 @@
 // Cell mapping and clipping, the layer wrappers, object rectangles and unit moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "world/map_pass_end.hpp"
 #include "world_fixture.hpp"
 
@@ -21,6 +23,12 @@ TEST_F(GridMapping, PointsOfANormalStage) {
       {0.0f, 0.0f, true, 320, 270},      {-0.5f, 0.5f, true, 319, 269}, {959.9f, -497.5f, true, 1279, 767},
       {960.0f, 0.0f, false, 0, 0},       {0.0f, -498.0f, false, 0, 0},  {-320.0f, 270.0f, true, 0, 0},
       {-320.5f, 0.0f, false, 0, 0},      {0.0f, 270.5f, false, 0, 0},
+      // Whole units on the negative side, and just short of them.
+      {-1.0f, -1.0f, true, 319, 271},    {-0.0f, -0.0f, true, 320, 270}, {-0.001f, -0.999f, true, 319, 270},
+      {-319.999f, 269.999f, true, 0, 0},
+      // Far beyond the grid, in every direction, and no number at all.
+      {-1e20f, 0.0f, false, 0, 0},       {1e20f, 0.0f, false, 0, 0},     {0.0f, 1e20f, false, 0, 0},
+      {0.0f, -1e20f, false, 0, 0},       {std::nanf(""), 0.0f, false, 0, 0}, {0.0f, std::nanf(""), false, 0, 0},
   };
   for (const PointCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
@@ -41,6 +49,7 @@ TEST_F(GridMapping, RectanglesAreClippedOrRefused) {
   // Partly outside: columns 0 to 20, rows 260 to 280.
   Util::UpdateMapPassRange_Fix(-400.0f, 10.0f, -300.0f, -10.0f, 5);
   EXPECT_EQ(Util::GetHitRangeIDList_Fix(-2000.0f, 2000.0f, 2000.0f, -2000.0f, -1), Util::IDList{5});
+  EXPECT_EQ(Util::GetHitRangeIDList_Fix(-1e20f, 1e20f, 1e20f, -1e20f, -1), Util::IDList{5}) << "clipped, not refused";
   for (int c = 0; c <= 21; ++c) EXPECT_EQ(gm->mapPassFix->Get(270, c), c <= 20 ? 5 : 0) << c;
   EXPECT_EQ(gm->mapPassFix->Get(259, 10), 0);
   EXPECT_EQ(gm->mapPassFix->Get(260, 10), 5);

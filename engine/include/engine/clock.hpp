@@ -29,5 +29,7 @@ struct ScreenInfo {
 
 // Resident memory of this process in bytes (0 when unknown).
 uint64_t MemoryInUse();
+// The most resident memory this process has held, in bytes (0 when unknown).
+uint64_t PeakMemoryInUse();
 
 }  // namespace eng
