@@ -70,7 +70,10 @@ void BM_StageOneFrame(benchmark::State& state) {
       return;
     }
     engine.RunFrame();
-    engine.services().ui.Tap(engine.world(), "buttonTutorialClose");
+    if (!engine.services().ui.Tap(engine.world(), "buttonTutorialClose")) {
+      state.SkipWithError("no tutorial window to close");
+      return;
+    }
     // Past the stage's opening: the player has landed and stands.
     for (int i = 0; i < 120; ++i) engine.RunFrame();
     for (auto _ : state) engine.RunFrame();
