@@ -257,6 +257,7 @@ void World::DoSceneLoad(const std::string& name) {
   }
   FlushDestroyed();
   scene_ = name;
+  ++sceneLoads_;
   camera_ = Camera{};
   it->second(*this);
 }

@@ -77,6 +77,8 @@ class World {
   // Loads at once (program start, tests).
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return scene_; }
+  // Scenes loaded so far; a reload of the same scene counts too.
+  uint64_t sceneLoads() const { return sceneLoads_; }
   const std::optional<std::string>& pendingScene() const { return pendingScene_; }
 
   Templates& templates() { return templates_; }
@@ -128,6 +130,7 @@ class World {
   bool inStep_ = false;
   std::map<std::string, SceneBuilder> scenes_;
   std::string scene_;
+  uint64_t sceneLoads_ = 0;
   std::optional<std::string> pendingScene_;
   Templates templates_;
   Camera camera_;
