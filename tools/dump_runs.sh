@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 out=$2
-randoms=${3:-6}
+randoms=${3:-24}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 exe="$build/app/kobushi"
 mkdir -p "$out"
