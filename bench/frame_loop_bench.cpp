@@ -1,7 +1,15 @@
 // The frame loop's own cost: start, per-frame and end-of-frame steps over many objects, with
-// objects made and destroyed every frame as effects are.
+// objects made and destroyed every frame as effects are; and one headless frame of stage 1 as
+// the game sets it up.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "app/game_setup.hpp"
+#include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
@@ -41,5 +49,39 @@ void BM_FrameLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameLoop)->Arg(100)->Arg(1000)->Arg(5000);
+
+// Stage 1 with its tutorial closed and the player standing: the stage's objects, its UI, the
+// scene's ordered step and the frame loop around them, as `kobushi --headless` runs a frame.
+void BM_StageOneFrame(benchmark::State& state) {
+  ::setenv("KOBUSHI_ASSETS", KOBUSHI_BINARY_DIR "/app/assets", 0);
+  const std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("kobushi-bench-prefs-" + std::to_string(::getpid()) + ".txt");
+  {
+    eng::Engine engine(eng::MakeHeadlessBackend());
+    engine.services().errorLog.SetQuiet(true);
+    app::RunOptions options;
+    options.headless = true;
+    options.scene = "GameMainScene";
+    options.stage = 1;
+    options.prefsFile = prefs.string();
+    std::string error;
+    if (!app::SetUpGame(engine, options, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    engine.RunFrame();
+    if (!engine.services().ui.Tap(engine.world(), "buttonTutorialClose")) {
+      state.SkipWithError("no tutorial window to close");
+      return;
+    }
+    // Past the stage's opening: the player has landed and stands.
+    for (int i = 0; i < 120; ++i) engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+    state.counters["objects"] = static_cast<double>(engine.world().objects().size());
+  }
+  std::error_code ignored;
+  std::filesystem::remove(prefs, ignored);
+}
+BENCHMARK(BM_StageOneFrame);
 
 }  // namespace

@@ -11,16 +11,20 @@ GameObject::GameObject(World* world, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent()) {
-    if (!o->active_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const GameObject* p = parent();
+  const bool active = active_ && (p == nullptr || p->activeInHierarchy_);
+  // Unchanged here: every descendant still agrees with it.
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (const auto& h : children_)
+    if (GameObject* c = h.get()) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  RefreshActiveInHierarchy();
   if (active && world_ != nullptr) world_->AwakeTree(*this);
 }
 
@@ -30,10 +34,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->started_ = false;
   Component& ref = *c;
   components_.push_back(std::move(c));
-  if (world_ != nullptr && activeInHierarchy() && !destroyPending_) {
-    ref.awoken_ = true;
-    ref.Awake();
-  }
+  if (world_ == nullptr) return;
+  world_->Enlist(ref);
+  if (activeInHierarchy() && !destroyPending_) world_->Wake(ref);
 }
 
 void GameObject::AwakeIfReady() {
@@ -41,10 +44,7 @@ void GameObject::AwakeIfReady() {
   // Index loop: an Awake may add components to its own object.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      c.Awake();
-    }
+    if (!c.awoken_) world_->Wake(c);
   }
 }
 
@@ -56,6 +56,7 @@ void GameObject::SetParent(GameObject* newParent) {
   }
   parent_ = newParent != nullptr ? Handle<GameObject>(newParent) : Handle<GameObject>();
   if (newParent != nullptr) newParent->children_.emplace_back(this);
+  RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::FindChild(const std::string& childName) const {

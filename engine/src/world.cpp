@@ -41,6 +41,7 @@ World::~World() { Clear(); }
 
 void World::Clear() {
   for (auto& o : objects_) o->destroyPending_ = true;
+  destroyMarked_ = !objects_.empty();
   FlushDestroyed();
 }
 
@@ -67,13 +68,16 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
   // Attach without waking: the whole tree is copied first, then woken, as one object, parent
   // first. While its children are copied the copy counts as inactive, so they stay asleep.
   copy.active_ = false;
+  copy.RefreshActiveInHierarchy();
   for (const auto& c : original.components_) {
     auto clone = c->Clone();
     clone->owner_ = &copy;
     copy.components_.push_back(std::move(clone));
+    Enlist(*copy.components_.back());
   }
   for (const GameObject* child : kids) Instantiate(*child, &copy);
   copy.active_ = original.active_;
+  copy.RefreshActiveInHierarchy();
   if (parent == nullptr || parent->activeInHierarchy()) AwakeTree(copy);
   return copy;
 }
@@ -94,6 +98,7 @@ void World::AwakeTree(GameObject& obj) {
 void World::MarkDestroyed(GameObject& obj) {
   if (obj.destroyPending_) return;
   obj.destroyPending_ = true;
+  destroyMarked_ = true;
   for (auto& h : obj.children_)
     if (GameObject* c = h.get()) MarkDestroyed(*c);
 }
@@ -110,6 +115,7 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 void World::FlushDestroyed() {
+  if (!destroyMarked_) return;
   // OnDestroy first for all, so that a dying object can still read a dying neighbour. An
   // OnDestroy may destroy more objects (they get theirs in a further round) or make new ones,
   // so the loops go by index.
@@ -123,10 +129,14 @@ void World::FlushDestroyed() {
       for (size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->OnDestroy();
     }
   }
-  // A surviving parent forgets its dying children.
+  // Every object marked so far goes below; a mark from here on waits for the next flush.
+  destroyMarked_ = false;
+  // A surviving parent forgets its dying children; a survivor made under a dying parent (by an
+  // OnDestroy) loses it, and with it the parent's say in its active state.
   for (auto& o : objects_)
-    if (o->destroyPending_)
-      if (GameObject* p = o->parent(); p != nullptr && !p->destroyPending_) o->SetParent(nullptr);
+    if (GameObject* p = o->parent(); p != nullptr && o->destroyPending_ != p->destroyPending_) o->SetParent(nullptr);
+  auto dead = [](const StepEntry& e) { return e.object->destroyPending_; };
+  for (StepList* list : {&toStart_, &toUpdate_, &toLateUpdate_}) std::erase_if(*list, dead);
   std::vector<std::unique_ptr<GameObject>> dying;
   auto it = std::stable_partition(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& o) { return !o->destroyPending_; });
@@ -135,43 +145,72 @@ void World::FlushDestroyed() {
   dying.clear();  // handles expire here
 }
 
+void World::Enlist(Component& c) {
+  GameObject& o = *c.owner_;
+  c.slot_ = static_cast<uint32_t>(o.components_.size() - 1);
+  c.steps_ = c.OwnSteps();
+  if ((c.steps_ & STEP_UPDATE) != 0) Insert(toUpdate_, c);
+  if ((c.steps_ & STEP_LATE_UPDATE) != 0) Insert(toLateUpdate_, c);
+}
+
+void World::Wake(Component& c) {
+  c.awoken_ = true;
+  // Starting is what lets its per-frame steps run; a kind with none needs no start.
+  if (c.steps_ != 0) Insert(toStart_, c);
+  c.Awake();
+}
+
+void World::Insert(StepList& list, Component& c) {
+  const StepEntry e{c.owner_->serial_, c.slot_, c.owner_, &c};
+  // Mostly a new object, whose serial is the highest.
+  if (list.empty() || list.back() < e) {
+    list.push_back(e);
+    return;
+  }
+  list.insert(std::upper_bound(list.begin(), list.end(), e), e);
+  ++stepListInserts_;
+}
+
+template <class Visit>
+void World::RunPass(StepList& list, uint64_t firstNewSerial, Visit visit) {
+  const GameObject* current = nullptr;
+  bool runnable = false;
+  for (size_t i = 0; i < list.size();) {
+    const StepEntry e = list[i];  // a copy: the visit may add to the list
+    // Objects made during this frame take their first step on the next one.
+    if (e.serial >= firstNewSerial) break;
+    if (e.object != current) {
+      current = e.object;
+      runnable = !e.object->destroyPending_ && e.object->activeInHierarchy_;
+    }
+    const uint64_t inserts = stepListInserts_;
+    if (runnable && e.component != nullptr) visit(*e.component, list[i]);
+    if (inserts == stepListInserts_) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), e) - list.begin());
+  }
+}
+
 void World::Step() {
   inStep_ = true;
-  // Snapshot: objects made during this frame take their first step on the next one.
-  std::vector<GameObject*> live;
-  live.reserve(objects_.size());
-  for (auto& o : objects_) live.push_back(o.get());
-  const size_t count = live.size();
-
-  auto runnable = [](GameObject* o) { return !o->destroyPending_ && o->activeInHierarchy(); };
-
-  for (size_t i = 0; i < count; ++i) {
-    GameObject* o = live[i];
-    if (!runnable(o)) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component& c = *o->components_[k];
-      if (c.awoken_ && !c.started_ && c.enabled) {
-        c.started_ = true;
-        c.Start();
-      }
-    }
-  }
-  for (size_t i = 0; i < count; ++i) {
-    GameObject* o = live[i];
-    if (!runnable(o)) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component& c = *o->components_[k];
-      if (c.started_ && c.enabled) c.Update();
-    }
-  }
-  for (size_t i = 0; i < count; ++i) {
-    GameObject* o = live[i];
-    if (!runnable(o)) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component& c = *o->components_[k];
-      if (c.started_ && c.enabled) c.LateUpdate();
-    }
-  }
+  const uint64_t firstNewSerial = nextSerial_;
+  bool struck = false;
+  RunPass(toStart_, firstNewSerial, [&struck](Component& c, StepEntry& entry) {
+    if (!c.awoken_ || c.started_ || !c.enabled) return;
+    c.started_ = true;
+    entry.component = nullptr;
+    struck = true;
+    if ((c.steps_ & STEP_START) != 0) c.Start();
+  });
+  if (struck) std::erase_if(toStart_, [](const StepEntry& e) { return e.component == nullptr; });
+  RunPass(toUpdate_, firstNewSerial, [](Component& c, StepEntry&) {
+    if (c.started_ && c.enabled) c.Update();
+  });
+  RunPass(toLateUpdate_, firstNewSerial, [](Component& c, StepEntry&) {
+    if (c.started_ && c.enabled) c.LateUpdate();
+  });
   FlushDestroyed();
   if (pendingScene_) {
     std::string next = *pendingScene_;
@@ -218,6 +257,7 @@ void World::DoSceneLoad(const std::string& name) {
   }
   FlushDestroyed();
   scene_ = name;
+  ++sceneLoads_;
   camera_ = Camera{};
   it->second(*this);
 }

@@ -4,9 +4,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -194,6 +196,43 @@ TEST_F(SdlBackendTest, QuitEndsTheLoop) {
   e.type = SDL_QUIT;
   Push(e);
   EXPECT_FALSE(engine->RunFrame());
+}
+
+// Sleeps in its per-frame step on the frames asked for: a frame known to take at least that long.
+class Stall : public eng::ComponentOf<Stall> {
+ public:
+  std::vector<uint64_t> frames;
+  std::chrono::milliseconds length{0};
+  void Update() override {
+    if (std::find(frames.begin(), frames.end(), gameObject().world()->frame()) != frames.end())
+      std::this_thread::sleep_for(length);
+  }
+};
+
+TEST_F(SdlBackendTest, FrameStatsCountPresentedFramesAndTheWorstAfterASceneShows) {
+  constexpr auto SLOW = std::chrono::milliseconds(4);
+  constexpr auto LOAD = std::chrono::milliseconds(300);
+  // Scene B takes long to build; the frame that loads it is its first and does not count.
+  world().RegisterScene("A", [&](eng::World& w) {
+    auto& stall = w.Create("stall").AddComponent<Stall>();
+    stall.frames = {2};
+    stall.length = SLOW;
+  });
+  world().RegisterScene("B", [&](eng::World&) { std::this_thread::sleep_for(LOAD); });
+  world().LoadSceneNow("A");
+  const eng::FrameStats& stats = services().frameStats;
+  engine->RunFrame();  // frame 0: scene A's first, not counted
+  EXPECT_EQ(stats.framesPresented, 1u);
+  EXPECT_EQ(stats.worstFrameMs, 0.0);
+  engine->RunFrame();
+  engine->RunFrame();  // frame 2 stalls
+  EXPECT_GE(stats.worstFrameMs, 4.0);
+  world().LoadScene("B");
+  engine->RunFrame();  // loads B: its first frame
+  engine->RunFrame();
+  EXPECT_EQ(stats.framesPresented, 5u);
+  EXPECT_GE(stats.worstFrameMs, 4.0);
+  EXPECT_LT(stats.worstFrameMs, 300.0);
 }
 
 TEST_F(SdlBackendTest, ScreenshotIsTheWindowsPicture) {

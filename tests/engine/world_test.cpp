@@ -160,6 +160,177 @@ TEST(StepOrder, ComponentAddedToLiveObjectStartsNextFrame) {
   EXPECT_EQ(log, (Log{"late.awake", "late.start", "late.update", "late.late"}));
 }
 
+// What an object's step does to the objects around it within the same frame. Objects in
+// order: "first" (Probe f), "actor" (Hook, then Probe a), "last" (Probe l), and "holder", an
+// inactive object. The actor acts once, in its first Start or its first Update; the log is of
+// that frame and the next.
+struct MidFrameCase {
+  const char* name;
+  bool inStart;     // act in the Start pass (frame 1) rather than the Update pass (frame 2)
+  bool lastAsleep;  // "last" starts inactive
+  std::function<void(World&, GameObject& first, GameObject& actor, GameObject& last, GameObject& holder, Log&)> act;
+  Log expected;
+};
+
+class MidFrame : public ::testing::TestWithParam<MidFrameCase> {};
+
+TEST_P(MidFrame, KeepsTheVisitingRules) {
+  const MidFrameCase& tc = GetParam();
+  Log log;  // before the world: its teardown still writes
+  World world;
+  GameObject& first = world.Create("first");
+  first.AddComponent<Probe>(&log, "f");
+  GameObject& actor = world.Create("actor");
+  auto& hook = actor.AddComponent<Hook>();
+  actor.AddComponent<Probe>(&log, "a");
+  GameObject& last = world.Create("last");
+  if (tc.lastAsleep) last.SetActive(false);
+  last.AddComponent<Probe>(&log, "l");
+  GameObject& holder = world.Create("holder");
+  holder.SetActive(false);
+  bool done = false;
+  auto once = [&](Hook&) {
+    if (done) return;
+    done = true;
+    tc.act(world, first, actor, last, holder, log);
+  };
+  if (tc.inStart) {
+    hook.onStart = once;
+  } else {
+    world.Step();
+    hook.onUpdate = once;
+  }
+  log.clear();
+  world.Step();
+  world.Step();
+  EXPECT_EQ(log, tc.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepOrder, MidFrame,
+    ::testing::Values(
+        // The object's active state is read once, on reaching it: its later components still run.
+        MidFrameCase{"DeactivatesItsOwnObject", false, false,
+                     [](World&, GameObject&, GameObject& a, GameObject&, GameObject&, Log&) { a.SetActive(false); },
+                     {"f.update", "a.update", "l.update", "f.late", "l.late", "f.update", "l.update", "f.late", "l.late"}},
+        MidFrameCase{"DeactivatesALaterObject", false, false,
+                     [](World&, GameObject&, GameObject&, GameObject& l, GameObject&, Log&) { l.SetActive(false); },
+                     {"f.update", "a.update", "f.late", "a.late", "f.update", "a.update", "f.late", "a.late"}},
+        MidFrameCase{"DestroysALaterObject", false, false,
+                     [](World& w, GameObject&, GameObject&, GameObject& l, GameObject&, Log&) { w.Destroy(l); },
+                     {"f.update", "a.update", "f.late", "a.late", "l.destroy", "f.update", "a.update", "f.late", "a.late"}},
+        MidFrameCase{"DestroysAnEarlierObject", false, false,
+                     [](World& w, GameObject& f, GameObject&, GameObject&, GameObject&, Log&) { w.Destroy(f); },
+                     {"f.update", "a.update", "l.update", "a.late", "l.late", "f.destroy", "a.update", "l.update",
+                      "a.late", "l.late"}},
+        MidFrameCase{"MovesALaterObjectUnderAnInactiveOne", false, false,
+                     [](World&, GameObject&, GameObject&, GameObject& l, GameObject& h, Log&) { l.SetParent(&h); },
+                     {"f.update", "a.update", "f.late", "a.late", "f.update", "a.update", "f.late", "a.late"}},
+        // Woken during the per-frame steps: its start waits for the next frame.
+        MidFrameCase{"WakesALaterObjectInUpdate", false, true,
+                     [](World&, GameObject&, GameObject&, GameObject& l, GameObject&, Log&) { l.SetActive(true); },
+                     {"f.update", "l.awake", "a.update", "f.late", "a.late", "l.start", "f.update", "a.update",
+                      "l.update", "f.late", "a.late", "l.late"}},
+        // Woken during the start steps ahead of its turn: it starts in the same frame.
+        MidFrameCase{"WakesALaterObjectInStart", true, true,
+                     [](World&, GameObject&, GameObject&, GameObject& l, GameObject&, Log&) { l.SetActive(true); },
+                     {"f.start", "l.awake", "a.start", "l.start", "f.update", "a.update", "l.update", "f.late",
+                      "a.late", "l.late", "f.update", "a.update", "l.update", "f.late", "a.late", "l.late"}},
+        // A component added in the start steps starts at once when its object is still to come,
+        // on the next frame when its object's turn is over.
+        MidFrameCase{"AddsToALaterObjectInStart", true, false,
+                     [](World&, GameObject&, GameObject&, GameObject& l, GameObject&, Log& log) {
+                       l.AddComponent<Probe>(&log, "l2");
+                     },
+                     {"f.start", "l2.awake", "a.start", "l.start", "l2.start", "f.update", "a.update", "l.update",
+                      "l2.update", "f.late", "a.late", "l.late", "l2.late", "f.update", "a.update", "l.update",
+                      "l2.update", "f.late", "a.late", "l.late", "l2.late"}},
+        MidFrameCase{"AddsToAnEarlierObjectInStart", true, false,
+                     [](World&, GameObject& f, GameObject&, GameObject&, GameObject&, Log& log) {
+                       f.AddComponent<Probe>(&log, "f2");
+                     },
+                     {"f.start", "f2.awake", "a.start", "l.start", "f.update", "a.update", "l.update", "f.late",
+                      "a.late", "l.late", "f2.start", "f.update", "f2.update", "a.update", "l.update", "f.late",
+                      "f2.late", "a.late", "l.late"}},
+        MidFrameCase{"AddsToItsOwnObjectInStart", true, false,
+                     [](World&, GameObject&, GameObject& a, GameObject&, GameObject&, Log& log) {
+                       a.AddComponent<Probe>(&log, "a2");
+                     },
+                     {"f.start", "a2.awake", "a.start", "a2.start", "l.start", "f.update", "a.update", "a2.update",
+                      "l.update", "f.late", "a.late", "a2.late", "l.late", "f.update", "a.update", "a2.update",
+                      "l.update", "f.late", "a.late", "a2.late", "l.late"}}),
+    [](const ::testing::TestParamInfo<MidFrameCase>& info) { return std::string(info.param.name); });
+
+// Kinds that leave steps out: the loop must still start them and run the steps they have.
+class LateOnly : public eng::ComponentOf<LateOnly> {
+ public:
+  int lates = 0;
+  void LateUpdate() override { ++lates; }
+};
+class CountingBase : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+class ThroughBase : public eng::ComponentOf<ThroughBase, CountingBase> {};
+class Silent : public eng::ComponentOf<Silent> {};
+
+TEST(StepOrder, KindsRunTheStepsTheyHave) {
+  World world;
+  GameObject& o = world.Create("o");
+  auto& late = o.AddComponent<LateOnly>();
+  auto& through = o.AddComponent<ThroughBase>();
+  auto& silent = o.AddComponent<Silent>();
+  EXPECT_EQ(late.OwnSteps(), eng::STEP_LATE_UPDATE);
+  EXPECT_EQ(through.OwnSteps(), eng::STEP_UPDATE);
+  EXPECT_EQ(silent.OwnSteps(), 0);
+  EXPECT_EQ(o.AddComponent<Hook>().OwnSteps(), eng::ALL_STEPS);
+  world.Step();
+  world.Step();
+  EXPECT_EQ(late.lates, 2);
+  EXPECT_EQ(through.updates, 2);
+  // A clone (its counts copied) is listed for its steps like the original.
+  GameObject& copy = world.Instantiate(o);
+  world.Step();
+  EXPECT_EQ(copy.GetComponent<LateOnly>()->lates, 3);
+  EXPECT_EQ(copy.GetComponent<ThroughBase>()->updates, 3);
+}
+
+TEST(StepOrder, ActiveInHierarchyFollowsActivationAndParents) {
+  World world;
+  GameObject& root = world.Create("root");
+  GameObject& mid = world.Create("mid", &root);
+  GameObject& leaf = world.Create("leaf", &mid);
+  GameObject& other = world.Create("other");
+  root.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.SetParent(&other);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.SetParent(&mid);
+  mid.SetActive(false);
+  root.SetActive(true);
+  EXPECT_TRUE(root.activeInHierarchy());
+  EXPECT_FALSE(leaf.activeInHierarchy());  // its own parent is still off
+  mid.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  // A clone of an inactive tree comes out inactive below its root too.
+  mid.SetActive(false);
+  GameObject& copy = world.Instantiate(root);
+  EXPECT_FALSE(copy.FindChild("leaf")->activeInHierarchy());
+  // An object made under a dying inactive parent outlives it, and with it its inactivity.
+  auto& h = other.AddComponent<Hook>();
+  GameObject* orphan = nullptr;
+  h.onDestroy = [&](Hook& self) {
+    self.gameObject().SetActive(false);
+    orphan = &world.Create("orphan", &self.gameObject());
+  };
+  world.Destroy(other);
+  world.Step();
+  ASSERT_NE(orphan, nullptr);
+  EXPECT_EQ(orphan->parent(), nullptr);
+  EXPECT_TRUE(orphan->activeInHierarchy());
+}
+
 TEST(StepOrder, FocusReachesEveryComponent) {
   Log log;  // before the world: its teardown still writes
   World world;

@@ -11,6 +11,11 @@ namespace eng {
 class World;
 class GameObject;
 
+// The frame's steps a component kind has of its own; the frame loop visits a component only
+// for those.
+enum StepKind : uint8_t { STEP_START = 1, STEP_UPDATE = 2, STEP_LATE_UPDATE = 4 };
+inline constexpr uint8_t ALL_STEPS = STEP_START | STEP_UPDATE | STEP_LATE_UPDATE;
+
 struct Transform {
   // Local position relative to the parent (world units; UI elements use view units).
   float x = 0.0f;
@@ -46,6 +51,8 @@ class Component {
   virtual void OnDestroy() {}
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // StepKind bits; a kind made without ComponentOf is taken to have them all.
+  virtual uint8_t OwnSteps() const { return ALL_STEPS; }
 
   bool enabled = true;
 
@@ -53,6 +60,8 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  uint32_t slot_ = 0;  // index among its object's components: its place in the frame's order
+  uint8_t steps_ = 0;  // OwnSteps(), asked once when it joins a live object
   bool awoken_ = false;
   bool started_ = false;
 };
@@ -64,6 +73,13 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A step the kind (or a base between it and Component) does not override names Component's.
+  uint8_t OwnSteps() const override {
+    using Step = void (Component::*)();
+    return (std::is_same_v<decltype(&Derived::Start), Step> ? 0 : STEP_START) |
+           (std::is_same_v<decltype(&Derived::Update), Step> ? 0 : STEP_UPDATE) |
+           (std::is_same_v<decltype(&Derived::LateUpdate), Step> ? 0 : STEP_LATE_UPDATE);
   }
 };
 
@@ -110,7 +126,8 @@ class GameObject {
   bool isTemplate() const { return world_ == nullptr; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Active itself and every parent active; kept up to date on SetActive and SetParent.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Destroy was asked; the object stays readable until the end of the frame.
@@ -154,9 +171,12 @@ class GameObject {
   friend class World;
   void Attach(std::unique_ptr<Component> c);
   void AwakeIfReady();
+  // Recomputes activeInHierarchy_ here and, where it changed, below.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   uint64_t serial_ = 0;
   std::shared_ptr<void> life_;

@@ -77,29 +77,60 @@ class World {
   // Loads at once (program start, tests).
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return scene_; }
+  // Scenes loaded so far; a reload of the same scene counts too.
+  uint64_t sceneLoads() const { return sceneLoads_; }
   const std::optional<std::string>& pendingScene() const { return pendingScene_; }
 
   Templates& templates() { return templates_; }
   Camera& camera() { return camera_; }
 
-  // Runs flushes outside a frame (tests, scene set-up).
+  // Runs flushes outside a frame (tests, scene set-up); nothing to do when nothing was destroyed.
   void FlushDestroyed();
   // Destroys every object now, persistent ones too (shutdown).
   void Clear();
 
  private:
   friend class GameObject;
+  // A component in one of the frame's step lists. Each list is in the frame's order: objects by
+  // serial (creation order, which is also objects_' order), an object's components by slot.
+  struct StepEntry {
+    uint64_t serial;
+    uint32_t slot;
+    GameObject* object;
+    Component* component;  // nullptr: struck out (started), dropped after the pass
+    bool operator<(const StepEntry& o) const { return serial != o.serial ? serial < o.serial : slot < o.slot; }
+  };
+  using StepList = std::vector<StepEntry>;
+
   void Register(std::unique_ptr<GameObject> obj);
   void AwakeTree(GameObject& obj);
   void MarkDestroyed(GameObject& obj);
   void DoSceneLoad(const std::string& name);
+  // A component joined a live object: into the lists of the per-frame steps its kind has.
+  void Enlist(Component& c);
+  // Its creation step; from then on it waits in the start list, if its kind has any step.
+  void Wake(Component& c);
+  void Insert(StepList& list, Component& c);
+  // Visits the list's entries of objects that were live when the frame began, in order, each
+  // object's active and destroyed state read once, on reaching it, as a walk over the objects
+  // would. Entries may be added while it runs.
+  template <class Visit>
+  void RunPass(StepList& list, uint64_t firstNewSerial, Visit visit);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  StepList toStart_;
+  StepList toUpdate_;
+  StepList toLateUpdate_;
+  // Mid-pass additions move entries: a running pass finds its place again by key.
+  uint64_t stepListInserts_ = 0;
+  // Some object was marked destroyed since the last flush.
+  bool destroyMarked_ = false;
   uint64_t nextSerial_ = 1;
   uint64_t frame_ = 0;
   bool inStep_ = false;
   std::map<std::string, SceneBuilder> scenes_;
   std::string scene_;
+  uint64_t sceneLoads_ = 0;
   std::optional<std::string> pendingScene_;
   Templates templates_;
   Camera camera_;

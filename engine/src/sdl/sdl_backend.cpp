@@ -1,7 +1,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/backend.hpp"
 #include "engine/engine.hpp"
@@ -59,6 +62,8 @@ class SdlBackend final : public Backend {
   // The size drawn to: the output's, within the limit.
   SDL_Point DrawSize(int outputWidth, int outputHeight) const;
   void WaitForFrame(int frameRate);
+  // The frame's time from the end of its pacing sleep, for the frame statistics.
+  void CountFrame(Engine& engine);
   void Handle(const SDL_Event& e, Engine& engine, bool& open);
   void Pointer(Engine& engine, Phase phase, int64_t id, float windowX, float windowY);
   void UpdateScreen(ScreenInfo& screen) const;
@@ -72,6 +77,9 @@ class SdlBackend final : public Backend {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
   Uint64 nextFrame_ = 0;
+  Uint64 frameBegan_ = 0;  // performance counter when the pacing sleep ended
+  // World::sceneLoads() at the last presented frame; none presented yet.
+  uint64_t sceneShown_ = std::numeric_limits<uint64_t>::max();
   bool focused_ = true;
   SDL_Point limit_{sdl::MAX_OUTPUT_SIDE, sdl::MAX_OUTPUT_SIDE};  // in pixels
 };
@@ -169,12 +177,29 @@ void SdlBackend::WaitForFrame(int frameRate) {
   const Uint64 period = std::max<Uint64>(freq / static_cast<Uint64>(frameRate > 0 ? frameRate : DEFAULT_FRAME_RATE), 1);
   Uint64 now = SDL_GetPerformanceCounter();
   if (nextFrame_ == 0 || now > nextFrame_ + MAX_CATCH_UP_FRAMES * period) nextFrame_ = now;
+  // One sleep to the deadline, to the nanosecond rather than SDL_Delay's whole milliseconds,
+  // so that no spinning is needed to hit it; another only if the thread woke early.
   while (now < nextFrame_) {
-    const Uint64 ms = (nextFrame_ - now) * 1000 / freq;
-    SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+    constexpr Uint64 NS_PER_S = 1'000'000'000;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(((nextFrame_ - now) * NS_PER_S + freq - 1) / freq));
     now = SDL_GetPerformanceCounter();
   }
   nextFrame_ += period;
+  frameBegan_ = now;
+}
+
+void SdlBackend::CountFrame(Engine& engine) {
+  FrameStats& stats = engine.services().frameStats;
+  ++stats.framesPresented;
+  const uint64_t loads = engine.world().sceneLoads();
+  // A scene's first frame builds it and loads its images; only the frames after it count.
+  if (loads != sceneShown_) {
+    sceneShown_ = loads;
+    return;
+  }
+  const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameBegan_) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  stats.worstFrameMs = std::max(stats.worstFrameMs, ms);
 }
 
 bool SdlBackend::PollEvents(Engine& engine) {
@@ -269,6 +294,7 @@ void SdlBackend::Present(Engine& engine) {
   renderer_->Draw(engine.world(), engine.services(), drawn.x, drawn.y);
   if (scaled) SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
   SDL_RenderPresent(sdl_);
+  CountFrame(engine);
 }
 
 // Draws the frame once more into the back buffer and reads it back, so the picture is the
