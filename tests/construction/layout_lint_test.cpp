@@ -37,7 +37,7 @@ using T = ManagerBase::TYPE;
 
 // Layouts that still hold a placeholder. A designer who finishes one takes it off this list;
 // from then on the lint checks it.
-constexpr int NOT_DESIGNED_YET[] = {16, 22};
+constexpr int NOT_DESIGNED_YET[] = {22};
 
 constexpr int FINAL_STAGE = 21;
 
