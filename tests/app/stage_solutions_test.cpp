@@ -74,7 +74,11 @@ TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
   int played = 0;
   for (int stage = 1; stage <= 22; ++stage) {
     const std::string name = std::string("stage_") + (stage < 10 ? "0" : "") + std::to_string(stage) + ".txt";
-    if (!std::filesystem::exists(dir / name)) continue;
+    // Every stage is designed: a missing script is a lost solution, not a stage to skip.
+    if (!std::filesystem::exists(dir / name)) {
+      ADD_FAILURE() << "no solution script " << name;
+      continue;
+    }
     ++played;
     // Dynamite counts and blasts differ between its two displays: a solution must hold in both.
     for (const bool simplified : {false, true}) {

@@ -35,10 +35,6 @@ using construction::HitSpace;
 using construction::ObjectRecipe;
 using T = ManagerBase::TYPE;
 
-// Layouts that still hold a placeholder. A designer who finishes one takes it off this list;
-// from then on the lint checks it.
-constexpr int NOT_DESIGNED_YET[] = {16};
-
 constexpr int FINAL_STAGE = 21;
 
 struct StageRules {
@@ -94,10 +90,6 @@ const std::map<int, StageRules>& Rules() {
         9999}},
   };
   return rules;
-}
-
-bool Designed(int stage) {
-  return std::find(std::begin(NOT_DESIGNED_YET), std::end(NOT_DESIGNED_YET), stage) == std::end(NOT_DESIGNED_YET);
 }
 
 std::string FileName(int stage) {
@@ -400,16 +392,6 @@ TEST_P(LayoutLint, KeepsToItsStage) {
   const construction::LayoutText layout =
       construction::ParseLayoutText(ReadLayoutFile(file), final ? 120 : 12, final ? 120 : 20);
   ASSERT_TRUE(layout.ok()) << file << ": " << layout.error;
-  if (!Designed(stage)) {
-    // A list that forgets a finished layout would leave it unchecked.
-    const construction::LayoutText placeholder =
-        construction::ParseLayoutText(ReadLayoutFile("placeholder.txt"), 12, 20);
-    if (!final) {
-      EXPECT_EQ(layout.cells, placeholder.cells)
-          << file << " no longer holds the placeholder: take stage " << stage << " off NOT_DESIGNED_YET";
-    }
-    GTEST_SKIP() << file << " is not designed yet";
-  }
   for (const std::string& problem : Lint(stage, file, layout.cells)) ADD_FAILURE() << problem;
 }
 
