@@ -210,6 +210,8 @@ void World::DoSceneLoad(const std::string& name) {
     std::fprintf(stderr, "kobushi: unknown scene \"%s\"\n", name.c_str());
     return;
   }
+  sceneLoadStarted_ = std::chrono::steady_clock::now();
+  ++sceneLoads_;
   for (auto& o : objects_) {
     // A persistent root keeps its whole subtree.
     const GameObject* root = o.get();
