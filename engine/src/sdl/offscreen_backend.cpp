@@ -21,8 +21,11 @@ class OffscreenBackend final : public Backend {
       : width_(std::clamp(width, 1, sdl::MAX_OUTPUT_SIDE)), height_(std::clamp(height, 1, sdl::MAX_OUTPUT_SIDE)) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, sdl::SCREENSHOT_FORMAT);
     if (surface_ != nullptr) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    if (sdl_ != nullptr) renderer_ = std::make_unique<sdl::Renderer>(sdl_);
-    else LogError(std::string("offscreen: no software renderer: ") + SDL_GetError());
+    if (sdl_ == nullptr) {
+      LogError(std::string("offscreen: no software renderer: ") + SDL_GetError());
+      return;
+    }
+    renderer_ = std::make_unique<sdl::Renderer>(sdl_);
   }
   ~OffscreenBackend() override {
     renderer_.reset();
