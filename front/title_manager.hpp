@@ -87,6 +87,9 @@ class TitleManager final : public eng::ComponentOf<TitleManager> {
   void CheckModeFilter();
   void ChangeLanguage();
   void ChangeTitleImage();
+  // Names to the renderer, while the scene is built, the pictures its set-up and a data reset
+  // can choose.
+  void ShowSceneImages();
   void InitTitleData();
   void CheckStageButton();
   void InitMusic();

@@ -134,6 +134,7 @@ void BuildTitleScene(eng::World& world) {
   BuildCreditPanel(world, tm);
   BuildClearDataPanels(world, tm);
   tm.canvasDebugManager = eng::Handle<eng::GameObject>(&MakeDebugOverlay(world));
+  tm.ShowSceneImages();
 }
 
 }  // namespace front

@@ -28,6 +28,16 @@ struct Position {
 struct VersionLayout {
   Position back, middle, chara, front, logo;
 };
+// The image of each layer per version; NO_PICTURE leaves the layer empty.
+constexpr int NO_PICTURE = -1;
+struct VersionImages {
+  int back, middle, chara, front;
+};
+constexpr VersionImages VERSION_IMAGES[] = {{0, NO_PICTURE, 0, 0}, {1, 0, 1, 1}, {2, NO_PICTURE, NO_PICTURE, 2}};
+
+// An unknown version shows the first one's pictures.
+const VersionImages& ImagesOf(int version) { return VERSION_IMAGES[version == 2 || version == 3 ? version - 1 : 0]; }
+
 constexpr VersionLayout VERSION_LAYOUTS[] = {
     {{-120, 0, 0}, {0, 0, 0}, {-295, 0, 0}, {-360, 0, 0}, {0, 0, 0}},
     {{0, -720, 0}, {0, -720, 0}, {0, 160, 0}, {0, -1080, 0}, {0, 0, 0}},
@@ -110,33 +120,42 @@ void TitleManager::CheckModeFilter() {
 }
 
 void TitleManager::ChangeTitleImage() {
-  constexpr int NONE = -1;
+  const VersionImages& images = ImagesOf(titleVersion);
+  SetImage(titleBack, images.back);
+  SetImage(titleMiddle, images.middle);
+  SetImage(titleChara, images.chara);
+  // Back from a stage the menu covers the last version's title at once: the front's fade is
+  // skipped.
+  SetImage(titleFront, titleVersion == 3 && changeSceneFlag ? NO_PICTURE : images.front);
   eng::Color startColour = START_TEXT_COLOUR_V1;
-  switch (titleVersion) {
-    case 2:
-      SetImage(titleBack, 1);
-      SetImage(titleMiddle, 0);
-      SetImage(titleChara, 1);
-      SetImage(titleFront, 1);
-      startColour = START_TEXT_COLOUR_V2;
-      break;
-    case 3:
-      SetImage(titleBack, 2);
-      SetImage(titleMiddle, NONE);
-      SetImage(titleChara, NONE);
-      // Back from a stage the menu covers the title at once: the front's fade is skipped.
-      SetImage(titleFront, changeSceneFlag ? NONE : 2);
-      startColour = START_TEXT_COLOUR_V3;
-      break;
-    default:
-      SetImage(titleBack, 0);
-      SetImage(titleMiddle, NONE);
-      SetImage(titleChara, 0);
-      SetImage(titleFront, 0);
-      if (Pref(prefkeys::MODE_FILTER) == 1) startColour = START_TEXT_COLOUR_V1_FILTER;
-      break;
-  }
+  if (titleVersion == 2) startColour = START_TEXT_COLOUR_V2;
+  if (titleVersion == 3) startColour = START_TEXT_COLOUR_V3;
+  if (titleVersion != 2 && titleVersion != 3 && Pref(prefkeys::MODE_FILTER) == 1)
+    startColour = START_TEXT_COLOUR_V1_FILTER;
   if (eng::UIImage* image = imageImageTextStart.get()) image->color = startColour;
+}
+
+void TitleManager::ShowSceneImages() {
+  eng::Assets& assets = eng::services().assets;
+  const auto show = [&assets](const char* set, int index) {
+    if (set != nullptr && index >= 0) assets.ShowInScene(assets.Image(set, index));
+  };
+  CheckTitleVersion();
+  // The stored progress's version, and the first one a data reset brings, in either language.
+  for (const int version : {titleVersion, 1}) {
+    const VersionImages& images = ImagesOf(version);
+    const bool filter = version == titleVersion && version == 1 && Pref(prefkeys::MODE_FILTER) == 1;
+    const auto pick = [filter](const Layer& layer) {
+      return filter && layer.spritesFilter != nullptr ? layer.spritesFilter : layer.spritesNormal;
+    };
+    show(pick(titleBack), images.back);
+    show(pick(titleMiddle), images.middle);
+    show(pick(titleChara), images.chara);
+    show(pick(titleFront), images.front);
+    for (const int language : {0, 1}) show(pick(titleLogo), (version - 1) * 2 + language);
+  }
+  assets.ShowInScene(spriteImageTextStartNormal);
+  assets.ShowInScene(spriteImageTextStartFilter);
 }
 
 void TitleManager::InitTitleData() {

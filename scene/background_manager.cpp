@@ -259,6 +259,30 @@ void DefineBackGroundTemplates(eng::World& world) {
   });
 }
 
+void ShowBackGroundImages(int32_t stage, bool finalStage) {
+  eng::Assets& assets = eng::services().assets;
+  const auto show = [&assets](const char* name) { assets.ShowInScene(assets.Sprites(name)); };
+  if (finalStage) {
+    show("backGroundEnd.sprites");
+    show("backGroundEndRay.sprites");
+    return;
+  }
+  // The pause window's colour option shows the first picture of either variant on any stage.
+  const eng::SpriteSet& normal = assets.Sprites("backGround.spritesNormal");
+  assets.ShowInScene(normal[0]);
+  assets.ShowInScene(assets.Sprites("backGround.spritesFilter")[0]);
+  if (FirstHalfLook(stage)) {
+    show("backGroundSunset.spritesNormal");
+    show("backGroundSunset.spritesFilter");
+    show("backGroundCloud.spritesNormal");
+    show("backGroundCloud.spritesFilter");
+  } else if (SecondHalf(stage)) {
+    assets.ShowInScene(normal[1]);
+    show("backGroundRock.sprites");
+    show("backGroundSecondHalfRay.sprites");
+  }
+}
+
 eng::GameObject& MakeStageBackGround(eng::World& world) {
   DefineBackGroundTemplates(world);
   eng::GameObject& obj = SpriteObject(world, "BackGround");

@@ -130,6 +130,8 @@ namespace scene {
 void DefineBackGroundTemplates(eng::World& world);
 // The background object of a normal stage scene, or of the final stage scene.
 eng::GameObject& MakeStageBackGround(eng::World& world);
+// Names to the renderer the pictures the stage's background can show.
+void ShowBackGroundImages(int32_t stage, bool finalStage);
 eng::GameObject& MakeEndBackGround(eng::World& world);
 
 }  // namespace scene

@@ -31,10 +31,13 @@ class StageSceneDriver final : public eng::ComponentOf<StageSceneDriver>, public
   void MakeAddJackHammerEffect(float x, float y) override;
   void OpenWindow(Window window) override;
 
+  // Puts the options' layout in place of the compiled one: at the scene's build, so that the
+  // images the scene names are those of the layout it builds.
+  void UseLayout(GameManager& gm) const;
+
  private:
   GameManager* Gm() const { return gameObject().GetComponent<GameManager>(); }
   PlayerManager* Player() const;
-  void UseLayout(GameManager& gm) const;
 
   scene::StageSceneOptions options_;
 };

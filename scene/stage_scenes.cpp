@@ -18,6 +18,7 @@
 #include "scene/background_manager.hpp"
 #include "scene/camera_manager.hpp"
 #include "scene/player_setup.hpp"
+#include "scene/stage_images.hpp"
 #include "scene/stage_keys.hpp"
 #include "scene/stage_scene_driver.hpp"
 #include "scene/stage_screen_layout.hpp"
@@ -71,7 +72,9 @@ GameManager& BuildStageScene(eng::World& world, bool finalStage, const StageScen
   BuildStageScreen(world, gm, finalStage);
   LoadHintSprites(gm);
   // Last: its creation step points the shared back references at this registry.
-  obj.AddComponent<StageSceneDriver>(options);
+  StageSceneDriver& driver = obj.AddComponent<StageSceneDriver>(options);
+  driver.UseLayout(gm);
+  ShowStageImages(LayoutCells(gm, finalStage), GameManager::stageNo, finalStage);
 
   if (finalStage) world.Create("MainCamera").AddComponent<MainCameraManager>().gm = &gm;
   // The bonus stage's layout alone holds the battery spawner.
@@ -96,7 +99,6 @@ void StageSceneDriver::Awake() {
 void StageSceneDriver::Start() {
   GameManager* gm = Gm();
   if (gm == nullptr) return;
-  UseLayout(*gm);
   gm->SceneStart(options_.buildStage);
 }
 

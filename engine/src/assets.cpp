@@ -138,7 +138,6 @@ std::string Assets::DefaultManifestPath() {
 const SpriteSet& Assets::Sprites(const std::string& setName) {
   auto it = sets_.find(setName);
   if (it != sets_.end()) {
-    for (const ImageId id : it->second.images()) NoteLookup(id);
     return it->second;
   }
   if (!missingLogged_[setName]) {
@@ -153,10 +152,7 @@ ImageId Assets::Image(const std::string& setName, int index) {
   auto it = sets_.find(setName);
   if (it != sets_.end()) {
     const ImageId id = it->second[index];
-    if (id != NO_IMAGE) {
-      NoteLookup(id);
-      return id;
-    }
+    if (id != NO_IMAGE) return id;
   }
   if (!missingLogged_[name]) {
     missingLogged_[name] = true;
@@ -211,20 +207,23 @@ ClipId Assets::AddClip(ClipInfo info) {
   return id;
 }
 
-void Assets::NoteLookup(ImageId id) {
-  if (id < 0) return;
-  const auto i = static_cast<size_t>(id);
-  if (lookedUp_.size() <= i) lookedUp_.resize(images_.size() > i ? images_.size() : i + 1, false);
-  if (lookedUp_[i]) return;
-  lookedUp_[i] = true;
-  if (lookups_.images.empty()) lookups_.first = std::chrono::steady_clock::now();
-  lookups_.images.push_back(id);
+void Assets::ShowInScene(const SpriteSet& set) {
+  for (const ImageId id : set.images()) ShowInScene(id);
 }
 
-Assets::Lookups Assets::TakeLookups() {
-  Lookups taken = std::move(lookups_);
-  lookups_ = Lookups{};
-  for (const ImageId id : taken.images) lookedUp_[static_cast<size_t>(id)] = false;
+void Assets::ShowInScene(ImageId id) {
+  if (id < 0 || static_cast<size_t>(id) >= images_.size()) return;
+  const auto i = static_cast<size_t>(id);
+  if (shownInScene_.size() < images_.size()) shownInScene_.resize(images_.size(), false);
+  if (shownInScene_[i]) return;
+  shownInScene_[i] = true;
+  sceneImages_.push_back(id);
+}
+
+std::vector<ImageId> Assets::TakeSceneImages() {
+  std::vector<ImageId> taken;
+  taken.swap(sceneImages_);
+  for (const ImageId id : taken) shownInScene_[static_cast<size_t>(id)] = false;
   return taken;
 }
 

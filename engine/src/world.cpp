@@ -249,6 +249,8 @@ void World::DoSceneLoad(const std::string& name) {
     std::fprintf(stderr, "kobushi: unknown scene \"%s\"\n", name.c_str());
     return;
   }
+  sceneLoadStarted_ = std::chrono::steady_clock::now();
+  ++sceneLoads_;
   for (auto& o : objects_) {
     // A persistent root keeps its whole subtree.
     const GameObject* root = o.get();
@@ -257,7 +259,6 @@ void World::DoSceneLoad(const std::string& name) {
   }
   FlushDestroyed();
   scene_ = name;
-  ++sceneLoads_;
   camera_ = Camera{};
   it->second(*this);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/game_setup.hpp"
@@ -23,14 +24,17 @@ struct Outcome {
   bool holdsDynamite = false;
   bool simplifiedDisplay = false;  // the dynamite display the stage was played with
   std::string sceneAfter;  // where the game stands once the clear has run its course
+  uint32_t lateImageLoads = 0;  // drawn runs only
 };
 
-Outcome Play(int stage, const std::string& scriptPath, bool simplifiedDynamite) {
+// `drawn`: every frame drawn as the window draws it (offscreen), for the frame counters.
+Outcome Play(int stage, const std::string& scriptPath, bool simplifiedDynamite, bool drawn = false) {
   const enginetest::TempDir dir;  // of its own, so that two test runs never share the preferences
   // The built assets, as the executable finds them beside itself: image-driven timings
   // (arms, effects) depend on them, so a solution must be proved with them.
   ::setenv("KOBUSHI_ASSETS", KOBUSHI_BINARY_DIR "/app/assets", 1);
-  eng::Engine engine(eng::MakeHeadlessBackend());
+  // A small surface: what is decoded does not depend on it, the fill time does.
+  eng::Engine engine(drawn ? eng::MakeOffscreenBackend(320, 180) : eng::MakeHeadlessBackend());
   engine.services().errorLog.SetQuiet(true);
   app::RunOptions options;
   options.headless = true;
@@ -61,6 +65,7 @@ Outcome Play(int stage, const std::string& scriptPath, bool simplifiedDynamite) 
   const int settle = stage >= 21 ? 600 : 120;
   for (int f = 0; f < settle; ++f) engine.RunFrame();
   out.sceneAfter = engine.world().sceneName();
+  out.lateImageLoads = engine.services().frameStats.lateImageLoads;
   out.clearStageNo = engine.services().prefs.GetInt("CLEAR_STAGE_NO");
   out.retries = GameManager::retryCount;
   if (eng::GameObject* clear = engine.world().Find("canvasClear")) out.clearWindowShown = clear->activeInHierarchy();
@@ -69,7 +74,9 @@ Outcome Play(int stage, const std::string& scriptPath, bool simplifiedDynamite) 
   return out;
 }
 
-TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
+// Calls `play` with each committed solution, once per dynamite display where the stage holds
+// dynamite (its outcome says so).
+void ForEachSolution(const std::function<Outcome(int, const std::string&, bool, const std::string&)>& play) {
   const std::filesystem::path dir = std::filesystem::path(KOBUSHI_SOURCE_DIR) / "solutions";
   int played = 0;
   for (int stage = 1; stage <= 22; ++stage) {
@@ -84,22 +91,39 @@ TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
     for (const bool simplified : {false, true}) {
       const std::string label = name + (simplified ? " (simplified dynamite)" : "");
       GameManager::retryCount = 0;
-      const Outcome out = Play(stage, (dir / name).string(), simplified);
-      EXPECT_EQ(out.simplifiedDisplay, simplified) << label;
-      EXPECT_TRUE(out.cleared) << label;
-      if (stage <= 20) {
-        EXPECT_TRUE(out.clearWindowShown) << label;
-      } else {
-        EXPECT_EQ(out.sceneAfter, "TitleScene") << label;
-      }
-      EXPECT_EQ(out.retries, 0) << label;
-      if (stage <= 20) {
-        EXPECT_GE(out.clearStageNo, stage) << label;
-      }
-      if (!out.holdsDynamite) break;
+      if (!play(stage, (dir / name).string(), simplified, label).holdsDynamite) break;
     }
   }
   EXPECT_GT(played, 0) << "no solution scripts in " << dir;
+}
+
+TEST(StageSolutions, EachScriptClearsItsStageWithoutARetry) {
+  ForEachSolution([](int stage, const std::string& path, bool simplified, const std::string& label) {
+    const Outcome out = Play(stage, path, simplified);
+    EXPECT_EQ(out.simplifiedDisplay, simplified) << label;
+    EXPECT_TRUE(out.cleared) << label;
+    if (stage <= 20) {
+      EXPECT_TRUE(out.clearWindowShown) << label;
+    } else {
+      EXPECT_EQ(out.sceneAfter, "TitleScene") << label;
+    }
+    EXPECT_EQ(out.retries, 0) << label;
+    if (stage <= 20) {
+      EXPECT_GE(out.clearStageNo, stage) << label;
+    }
+    return out;
+  });
+}
+
+// Each scene decodes at its load every image it shows: none while the stage is played, its
+// clear windows or the title it returns to.
+TEST(StageSolutions, NoImageIsDecodedWhileASolutionPlays) {
+  ForEachSolution([](int stage, const std::string& path, bool simplified, const std::string& label) {
+    const Outcome out = Play(stage, path, simplified, true);
+    EXPECT_TRUE(out.cleared) << label;
+    EXPECT_EQ(out.lateImageLoads, 0u) << label;
+    return out;
+  });
 }
 
 }  // namespace

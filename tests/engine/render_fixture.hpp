@@ -70,7 +70,10 @@ inline std::string Describe(eng::Color c) {
 
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() : engine(eng::MakeHeadlessBackend(640, 360)) { engine.services().errorLog.SetQuiet(true); }
+  RenderTest() : RenderTest(eng::MakeHeadlessBackend(640, 360)) {}
+  explicit RenderTest(std::unique_ptr<eng::Backend> backend) : engine(std::move(backend)) {
+    engine.services().errorLog.SetQuiet(true);
+  }
 
   eng::Services& services() { return engine.services(); }
   eng::World& world() { return engine.world(); }

@@ -1,7 +1,6 @@
 #pragma once
 // What the build step made of assets/: images with their size in world units, named sprite
 // sets (ordered image lists whose indexes the code fixes) and sound clips.
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -77,18 +76,15 @@ class Assets {
 
   ImageId placeholder();
 
-  // Images the game looked up through Sprites or Image since the last call, each once, and
-  // when the first of them was looked up. A scene's build looks up the images it can show, so
-  // the renderer learns from this what to decode while the scene loads.
-  struct Lookups {
-    std::vector<ImageId> images;
-    std::chrono::steady_clock::time_point first{};
-  };
-  Lookups TakeLookups();
+  // The images the scene being built can show besides those its objects hold at its load:
+  // images its objects switch to, objects it makes later. The scene's set-up names them, and
+  // the renderer decodes exactly these and the objects' images when it sees the load.
+  void ShowInScene(const SpriteSet& set);
+  void ShowInScene(ImageId image);
+  // Named since the last call, each once, in the order named.
+  std::vector<ImageId> TakeSceneImages();
 
  private:
-  void NoteLookup(ImageId id);
-
   std::vector<ImageInfo> images_;
   std::map<std::string, SpriteSet> sets_;
   std::vector<ClipInfo> clips_;
@@ -96,8 +92,8 @@ class Assets {
   std::map<std::string, bool> missingLogged_;
   ImageId placeholder_ = NO_IMAGE;
   SpriteSet empty_;
-  std::vector<bool> lookedUp_;  // by image, since the last TakeLookups
-  Lookups lookups_;
+  std::vector<bool> shownInScene_;  // by image, since the last TakeSceneImages
+  std::vector<ImageId> sceneImages_;
 };
 
 }  // namespace eng

@@ -33,6 +33,9 @@ struct WindowOptions {
 std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options);
 // Headless: no window, no audio device; screen size as given (never zero).
 std::unique_ptr<Backend> MakeHeadlessBackend(int screenWidth = 1280, int screenHeight = 720);
+// Headless, but each frame is drawn as the window draws it into a software surface, so the
+// frame counters fill (tests and benchmarks of drawing).
+std::unique_ptr<Backend> MakeOffscreenBackend(int pixelWidth = 640, int pixelHeight = 360);
 
 // Renders the engine's world and UI into a PNG without any window (software renderer).
 bool RenderToPng(Engine& engine, const std::string& path, int pixelWidth = 1280, int pixelHeight = 720);

@@ -1,5 +1,6 @@
 #pragma once
 // The frame loop's state: live objects, templates, scenes and the camera.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -77,8 +78,10 @@ class World {
   // Loads at once (program start, tests).
   void LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return scene_; }
-  // Scenes loaded so far; a reload of the same scene counts too.
+  // Scene builds so far (a reload of the same scene counts too), and when the last began:
+  // whoever keeps per-scene state sees each load.
   uint64_t sceneLoads() const { return sceneLoads_; }
+  std::chrono::steady_clock::time_point sceneLoadStarted() const { return sceneLoadStarted_; }
   const std::optional<std::string>& pendingScene() const { return pendingScene_; }
 
   Templates& templates() { return templates_; }
@@ -131,6 +134,7 @@ class World {
   std::map<std::string, SceneBuilder> scenes_;
   std::string scene_;
   uint64_t sceneLoads_ = 0;
+  std::chrono::steady_clock::time_point sceneLoadStarted_{};
   std::optional<std::string> pendingScene_;
   Templates templates_;
   Camera camera_;

@@ -21,32 +21,34 @@ void SubtractOne(const SDL_Rect& piece, const SDL_Rect& hole, std::vector<SDL_Re
   if (cutRight < pieceRight) out.push_back({cutRight, cut.y, pieceRight - cutRight, cut.h});
 }
 
-std::vector<SDL_Rect> Subtract(const SDL_Rect& from, const SDL_Rect* holes, size_t count) {
-  std::vector<SDL_Rect> pieces{from};
-  std::vector<SDL_Rect> next;
-  for (size_t i = 0; i < count && !pieces.empty(); ++i) {
-    next.clear();
-    for (const SDL_Rect& p : pieces) SubtractOne(p, holes[i], next);
-    pieces.swap(next);
-  }
-  return pieces;
-}
-
 }  // namespace
 
-std::vector<SDL_Rect> InsideOf(const std::vector<SDL_Rect>& boxes, const SDL_Rect& bounds) {
-  std::vector<SDL_Rect> out;
+void ClipCutter::Subtract(const SDL_Rect& from, const SDL_Rect* holes, size_t count) {
+  pieces_.assign(1, from);
+  for (size_t i = 0; i < count && !pieces_.empty(); ++i) {
+    next_.clear();
+    for (const SDL_Rect& p : pieces_) SubtractOne(p, holes[i], next_);
+    pieces_.swap(next_);
+  }
+}
+
+const std::vector<SDL_Rect>& ClipCutter::InsideOf(const std::vector<SDL_Rect>& boxes, const SDL_Rect& bounds) {
+  out_.clear();
   for (size_t i = 0; i < boxes.size(); ++i) {
     SDL_Rect inBounds;
     if (SDL_IntersectRect(&boxes[i], &bounds, &inBounds) == SDL_FALSE) continue;
-    for (const SDL_Rect& r : Subtract(inBounds, boxes.data(), i)) out.push_back(r);
+    Subtract(inBounds, boxes.data(), i);
+    out_.insert(out_.end(), pieces_.begin(), pieces_.end());
   }
-  return out;
+  return out_;
 }
 
-std::vector<SDL_Rect> OutsideOf(const std::vector<SDL_Rect>& boxes, const SDL_Rect& bounds) {
-  if (SDL_RectEmpty(&bounds)) return {};
-  return Subtract(bounds, boxes.data(), boxes.size());
+const std::vector<SDL_Rect>& ClipCutter::OutsideOf(const std::vector<SDL_Rect>& boxes, const SDL_Rect& bounds) {
+  out_.clear();
+  if (SDL_RectEmpty(&bounds)) return out_;
+  Subtract(bounds, boxes.data(), boxes.size());
+  out_.swap(pieces_);
+  return out_;
 }
 
 }  // namespace eng::sdl

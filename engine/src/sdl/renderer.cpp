@@ -20,10 +20,6 @@ constexpr Color PLACEHOLDER_B = {0, 0, 0, 255};
 constexpr int PLACEHOLDER_CELLS = 4;
 constexpr Color ADVERT_PANEL = {24, 24, 32, 255};
 constexpr int MAX_FONT_PIXELS = 1024;
-// Beyond this size in world units an image looked up is decoded in advance only when an object
-// of the scene shows it or the scene drew it before: a stage looks up the backgrounds and panels
-// of every variant and shows one.
-constexpr float MAX_LOOKED_UP_SIDE = 64.0f;
 
 template <class T>
 const T* Enabled(const GameObject& o) {
@@ -64,13 +60,6 @@ SDL_Rect Rounded(const SDL_FRect& r) {
 
 double Millis(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The root of an object's tree: a persistent root outlives scene loads.
-const GameObject& RootOf(const GameObject& o) {
-  const GameObject* root = &o;
-  while (root->parent() != nullptr) root = root->parent();
-  return *root;
 }
 
 void LogOnce(const std::string& key, const std::string& line) {
@@ -127,46 +116,25 @@ void Renderer::Draw(World& world, Services& services, int pixelWidth, int pixelH
   if (role_ == Role::Window) CountFrame(services);
 }
 
-// The world says nothing when a scene loads, but a load replaces every object that does not
-// persist: a frame whose scene objects are all newer than the last frame's objects starts a
-// scene. The load began about when the game first looked up images for it.
 void Renderer::TrackScene(World& world, Services& services) {
-  Assets::Lookups lookups = services.assets.TakeLookups();
-  uint64_t oldest = UINT64_MAX;
-  uint64_t newest = 0;
+  if (world.sceneLoads() == sceneLoads_) return;
+  sceneLoads_ = world.sceneLoads();
+  sceneLoadStart_ = world.sceneLoadStarted();
+  std::vector<ImageId> images = services.assets.TakeSceneImages();
   for (const auto& o : world.objects()) {
-    newest = std::max(newest, o->serial());
-    if (!RootOf(*o).persistent) oldest = std::min(oldest, o->serial());
+    if (const SpriteRenderer* sr = o->GetComponent<SpriteRenderer>()) images.push_back(sr->sprite);
+    if (const SpriteMask* m = o->GetComponent<SpriteMask>()) images.push_back(m->sprite);
+    if (const UIImage* img = o->GetComponent<UIImage>()) images.push_back(img->sprite);
   }
-  const bool loaded = world.sceneName() != scene_ || (oldest != UINT64_MAX && oldest > newestSerial_);
-  newestSerial_ = newest;
-  std::set<ImageId>& known = sceneImages_[world.sceneName()];
-  for (const ImageId id : lookups.images) {
-    const ImageInfo& info = services.assets.Info(id);
-    if (info.width <= MAX_LOOKED_UP_SIDE && info.height <= MAX_LOOKED_UP_SIDE) known.insert(id);
-  }
-  if (!loaded) return;
-  scene_ = world.sceneName();
-  const Clock::time_point now = Clock::now();
-  sceneLoadStart_ = !lookups.images.empty()                 ? lookups.first
-                    : lastFrameEnd_ != Clock::time_point{} ? lastFrameEnd_
-                                                            : now;
-  PrepareScene(world, services.assets, known);
+  std::sort(images.begin(), images.end());
+  images.erase(std::unique(images.begin(), images.end()), images.end());
+  std::erase(images, NO_IMAGE);
+  text_.ReleaseAll();
+  atlas_.Prepare(images, services.assets);
   scenePresented_ = false;
   FrameStats& stats = services.frameStats;
   stats.textureBytes = atlas_.bytes() + text_.bytes();
   sceneBytesMax_ = stats.textureBytes;
-}
-
-void Renderer::PrepareScene(World& world, Assets& assets, std::set<ImageId> images) {
-  for (const auto& o : world.objects()) {
-    if (const SpriteRenderer* sr = o->GetComponent<SpriteRenderer>()) images.insert(sr->sprite);
-    if (const SpriteMask* m = o->GetComponent<SpriteMask>()) images.insert(m->sprite);
-    if (const UIImage* img = o->GetComponent<UIImage>()) images.insert(img->sprite);
-  }
-  images.erase(NO_IMAGE);
-  text_.ReleaseAll();
-  atlas_.Prepare(std::vector<ImageId>(images.begin(), images.end()), assets);
 }
 
 void Renderer::CountFrame(Services& services) {
@@ -179,10 +147,9 @@ void Renderer::CountFrame(Services& services) {
   stats.textureBytesPerSceneMax = std::max(stats.textureBytesPerSceneMax, sceneBytesMax_);
   // Queued drawing runs now, so the time counts the work of the frame about to be shown.
   SDL_RenderFlush(sdl_);
-  lastFrameEnd_ = Clock::now();
   if (!scenePresented_) {
     scenePresented_ = true;
-    stats.sceneStartMs = Millis(lastFrameEnd_ - sceneLoadStart_);
+    stats.sceneStartMs = Millis(Clock::now() - sceneLoadStart_);
   }
 }
 
@@ -243,9 +210,9 @@ void Renderer::DrawSprite(const GameObject& obj, const SpriteRenderer& sr, const
   covering_.clear();
   for (const MaskBox& m : masks_)
     if (m.mask->Covers(sr.sortingLayer, sr.sortingOrder)) covering_.push_back(m.rect);
-  const std::vector<SDL_Rect> clips = sr.maskInteraction == MaskInteraction::VisibleInsideMask
-                                          ? InsideOf(covering_, view_)
-                                          : OutsideOf(covering_, view_);
+  const std::vector<SDL_Rect>& clips = sr.maskInteraction == MaskInteraction::VisibleInsideMask
+                                           ? clipCutter_.InsideOf(covering_, view_)
+                                           : clipCutter_.OutsideOf(covering_, view_);
   for (const SDL_Rect& clip : clips) Paint(sr.sprite, assets, sr.color, dst, look.rotation, mirrorX, mirrorY, clip);
 }
 
@@ -341,11 +308,9 @@ void Renderer::Fill(const SDL_FRect& rect, Color color, const SDL_Rect& clip) {
 const ImageRegion* Renderer::Region(ImageId image, Assets& assets) {
   const uint32_t before = atlas_.singleLoads();
   const ImageRegion* region = atlas_.Find(image, assets);
-  if (atlas_.singleLoads() != before && role_ == Role::Window) {
-    // Decoded while a scene plays: the next load of this scene decodes it in advance.
-    sceneImages_[scene_].insert(image);
-    if (scenePresented_) ++services().frameStats.lateImageLoads;
-  }
+  // Decoded while the scene plays: its set-up did not name the image.
+  if (atlas_.singleLoads() != before && role_ == Role::Window && scenePresented_)
+    ++services().frameStats.lateImageLoads;
   if (region == nullptr) {
     const ImageInfo& info = assets.Info(image);
     // Placeholder images were reported by the assets already.

@@ -6,14 +6,12 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <map>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "engine/services.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "clip_rects.hpp"
 #include "geometry_batch.hpp"
 #include "image_atlas.hpp"
 #include "letterbox.hpp"
@@ -44,9 +42,9 @@ class Renderer {
   };
   using Clock = std::chrono::steady_clock;
 
-  // A scene loaded since the last frame: its images are made ready, the rest released.
+  // A scene loaded since the last frame: the images it named and its objects hold are made
+  // ready, the rest released.
   void TrackScene(World& world, Services& services);
-  void PrepareScene(World& world, Assets& assets, std::set<ImageId> images);
   void CountFrame(Services& services);
   void DrawSprites(World& world, Assets& assets);
   void DrawSprite(const GameObject& obj, const SpriteRenderer& sprite, const WorldView& view, Assets& assets);
@@ -76,16 +74,14 @@ class Renderer {
   std::vector<MaskBox> masks_;
   std::vector<Placed> placed_;
   std::vector<SDL_Rect> covering_;
+  ClipCutter clipCutter_;
   std::vector<std::pair<const Canvas*, const GameObject*>> canvases_;
 
   // Scene tracking (the window only).
-  std::string scene_;
-  uint64_t newestSerial_ = 0;
+  uint64_t sceneLoads_ = 0;
   bool scenePresented_ = false;
   Clock::time_point sceneLoadStart_{};
-  Clock::time_point lastFrameEnd_{};
   uint64_t sceneBytesMax_ = 0;
-  std::map<std::string, std::set<ImageId>> sceneImages_;  // learned per scene name
 };
 
 }  // namespace eng::sdl
