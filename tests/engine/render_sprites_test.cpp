@@ -62,6 +62,43 @@ TEST_F(RenderTest, NothingDrawsIntoTheBars) {
   EXPECT_PIXEL(wide, 185, 180, RED);
 }
 
+struct SmoothingCase {
+  const char* name;
+  int width, height;  // output
+  int pixels;         // image side, drawn as 32 units
+  bool smooth;
+};
+
+class RenderSmoothing : public RenderTest, public ::testing::WithParamInterface<SmoothingCase> {};
+
+// Images made with fewer pixels a unit than the output draws, and than the art's 2, blend
+// across the red/blue edge; every other image keeps hard edges at any window size.
+TEST_P(RenderSmoothing, OnlyImagesMagnifiedBelowTheArtsSizeBlend) {
+  const SmoothingCase& c = GetParam();
+  Sprite(MakeImage("halves", RED, BLUE, c.pixels, 32.0f), 320, -180);
+  const Picture p = Render(c.width, c.height);
+  ASSERT_TRUE(p.ok());
+  const int half = c.width / 40;  // 16 units in pixels
+  const int mixed = p.Count(c.width / 2 - half + 2, c.height / 2, c.width / 2 + half - 2, c.height / 2 + 1,
+                            [](eng::Color k) { return !Near(k, RED) && !Near(k, BLUE); });
+  if (c.smooth) {
+    EXPECT_GT(mixed, 0);
+  } else {
+    EXPECT_EQ(mixed, 0);
+  }
+  EXPECT_PIXEL(p, c.width / 2 - half / 2, c.height / 2, RED);
+  EXPECT_PIXEL(p, c.width / 2 + half / 2, c.height / 2, BLUE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RenderSmoothing,
+                         ::testing::Values(SmoothingCase{"OneToOne", 640, 360, 32, false},
+                                           SmoothingCase{"HalfTheArtsPixels", 1280, 720, 32, true},
+                                           SmoothingCase{"TheArtsPixels", 1280, 720, 64, false},
+                                           SmoothingCase{"HugeWindowTheArtsPixels", 2560, 1440, 64, false},
+                                           SmoothingCase{"HugeWindowHalfTheArtsPixels", 2560, 1440, 32, true},
+                                           SmoothingCase{"MinifiedOnTheSmallestWindow", 640, 360, 64, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SortCase {
   const char* name;
   const char* layerA;

@@ -23,6 +23,12 @@ constexpr int GUTTER = 1;
 constexpr unsigned MAX_DECODERS = 3;
 // Pages are packed again once this share of their pixels holds images the scene lacks.
 constexpr double MAX_WASTED_SHARE = 0.25;
+// What the art is made for (the 1280 x 720 window); sprites at this or more stay nearest.
+constexpr float ART_PIXELS_PER_UNIT = 2.0f;
+
+bool Smoothed(float imagePixelsPerUnit, float outputPixelsPerUnit) {
+  return imagePixelsPerUnit < std::min(outputPixelsPerUnit, ART_PIXELS_PER_UNIT);
+}
 
 SDL_Rect AlphaBounds(const SDL_Surface* s) {
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
@@ -47,18 +53,25 @@ struct ImageAtlas::Decoded {
   ImageId id = NO_IMAGE;
   SDL_Surface* surface = nullptr;  // null: could not be loaded
   SDL_Rect keep{0, 0, 0, 0};
+  float pixelsPerUnit = 0.0f;
+  bool magnified = false;  // sampled linearly, on a texture of its own
 
-  static Decoded Load(ImageId id, const std::string& path) {
+  static Decoded Load(ImageId id, const ImageInfo& info, float pixelsPerUnit) {
     Decoded d;
     d.id = id;
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
       d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(loaded);
     }
-    if (d.surface != nullptr) d.keep = AlphaBounds(d.surface);
+    if (d.surface == nullptr) return d;
+    d.keep = AlphaBounds(d.surface);
+    d.pixelsPerUnit = std::min(static_cast<float>(d.surface->w) / std::max(info.width, 1e-6f),
+                               static_cast<float>(d.surface->h) / std::max(info.height, 1e-6f));
+    d.magnified = Smoothed(d.pixelsPerUnit, pixelsPerUnit);
     return d;
   }
-  bool small() const { return keep.w <= MAX_PACKED_SIDE && keep.h <= MAX_PACKED_SIDE; }
+  // A page has one scale mode, and nearest is what keeps the other images pixel-exact.
+  bool small() const { return !magnified && keep.w <= MAX_PACKED_SIDE && keep.h <= MAX_PACKED_SIDE; }
   ImageRegion Fractions() const {
     ImageRegion r;
     const auto w = static_cast<float>(surface->w);
@@ -84,12 +97,12 @@ void ImageAtlas::Destroy(SDL_Texture* texture) {
   SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* ImageAtlas::Upload(SDL_Surface* surface) {
+SDL_Texture* ImageAtlas::Upload(SDL_Surface* surface, bool linear) {
   SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
   if (t == nullptr) return nullptr;
   SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   bytes_ += static_cast<uint64_t>(surface->w) * static_cast<uint64_t>(surface->h) * 4;
   return t;
 }
@@ -110,6 +123,7 @@ ImageAtlas::Entry ImageAtlas::MakeSingle(const Decoded& d) {
   Entry e;
   e.region = d.Fractions();
   e.area = static_cast<int64_t>(d.keep.w) * d.keep.h;
+  e.pixelsPerUnit = d.pixelsPerUnit;
   if (e.area == 0) return e;
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, d.keep.w, d.keep.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (part == nullptr) return e;
@@ -117,7 +131,7 @@ ImageAtlas::Entry ImageAtlas::MakeSingle(const Decoded& d) {
     std::memcpy(static_cast<Uint8*>(part->pixels) + y * part->pitch,
                 static_cast<const Uint8*>(d.surface->pixels) + (d.keep.y + y) * d.surface->pitch + d.keep.x * 4,
                 static_cast<size_t>(d.keep.w) * 4);
-  e.region.texture = Upload(part);
+  e.region.texture = Upload(part, d.magnified);
   SDL_FreeSurface(part);
   return e;
 }
@@ -199,7 +213,7 @@ void ImageAtlas::PackPages(std::vector<Decoded>& small) {
   }
 }
 
-void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& assets) {
+void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& assets, float pixelsPerUnit) {
   std::unordered_set<ImageId> wanted;
   for (const ImageId id : images)
     if (id != NO_IMAGE && !assets.Info(id).placeholder) wanted.insert(id);
@@ -216,16 +230,23 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
       ReleaseSingle(e);
       it = entries_.erase(it);
       continue;
+    } else if (e.region.texture != nullptr) {
+      // The window may have been resized since it was decoded. Images on pages stay nearest.
+      SDL_SetTextureScaleMode(e.region.texture,
+                              Smoothed(e.pixelsPerUnit, pixelsPerUnit) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     ++it;
   }
+  auto joinsPage = [&](const Entry& e) {
+    return e.page < 0 && e.area <= MAX_PACKED_SIDE * MAX_PACKED_SIDE && !Smoothed(e.pixelsPerUnit, pixelsPerUnit);
+  };
   bool repack = paged > 0 && static_cast<double>(wasted) > MAX_WASTED_SHARE * static_cast<double>(paged);
   std::vector<ImageId> toDecode;
   for (const ImageId id : wanted) {
     auto it = entries_.find(id);
     if (it == entries_.end()) {
       toDecode.push_back(id);
-    } else if (it->second.page < 0 && it->second.area > 0 && it->second.area <= MAX_PACKED_SIDE * MAX_PACKED_SIDE) {
+    } else if (it->second.area > 0 && joinsPage(it->second)) {
       repack = true;  // decoded alone while a scene played: joins a page now
     }
   }
@@ -235,7 +256,7 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
     toDecode.clear();
     for (const ImageId id : wanted) {
       auto it = entries_.find(id);
-      if (it == entries_.end() || (it->second.page < 0 && it->second.area <= MAX_PACKED_SIDE * MAX_PACKED_SIDE))
+      if (it == entries_.end() || joinsPage(it->second))
         toDecode.push_back(id);
     }
   }
@@ -244,7 +265,7 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
   std::vector<Decoded> decoded(toDecode.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < toDecode.size(); i = next++) decoded[i] = Decoded::Load(toDecode[i], assets.Info(toDecode[i]).path);
+    for (size_t i = next++; i < toDecode.size(); i = next++) decoded[i] = Decoded::Load(toDecode[i], assets.Info(toDecode[i]), pixelsPerUnit);
   };
   const unsigned threads = std::min<unsigned>(MAX_DECODERS, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
@@ -267,11 +288,11 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
   for (Decoded& d : small) SDL_FreeSurface(d.surface);
 }
 
-const ImageRegion* ImageAtlas::Find(ImageId id, const Assets& assets) {
+const ImageRegion* ImageAtlas::Find(ImageId id, const Assets& assets, float pixelsPerUnit) {
   if (auto it = entries_.find(id); it != entries_.end()) return &it->second.region;
   if (std::find(failed_.begin(), failed_.end(), id) != failed_.end()) return nullptr;
   const ImageInfo& info = assets.Info(id);
-  Decoded d = info.placeholder ? Decoded{} : Decoded::Load(id, info.path);
+  Decoded d = info.placeholder ? Decoded{} : Decoded::Load(id, info, pixelsPerUnit);
   if (d.surface == nullptr) {
     failed_.push_back(id);
     return nullptr;

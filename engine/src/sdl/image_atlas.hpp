@@ -28,10 +28,14 @@ class ImageAtlas {
   ImageAtlas& operator=(const ImageAtlas&) = delete;
 
   // Makes `images` ready to draw (decoded on a few threads) and releases every other one.
-  void Prepare(const std::vector<ImageId>& images, const Assets& assets);
+  // `pixelsPerUnit` is what the output draws a world unit at. Images made with fewer pixels a
+  // unit than that and than the art's own 2 (the big backgrounds, to save memory) would look
+  // blocky, so they get a texture of their own sampled linearly; pixel art at its own size,
+  // however large the window, keeps nearest sampling on the shared pages.
+  void Prepare(const std::vector<ImageId>& images, const Assets& assets, float pixelsPerUnit);
   // The image's region, decoded alone now when it was not prepared; null when it cannot be
   // loaded (logged once by the caller).
-  const ImageRegion* Find(ImageId id, const Assets& assets);
+  const ImageRegion* Find(ImageId id, const Assets& assets, float pixelsPerUnit);
   // Images decoded by Find, since the start.
   uint32_t singleLoads() const { return singleLoads_; }
   uint64_t bytes() const { return bytes_; }
@@ -43,6 +47,7 @@ class ImageAtlas {
     ImageRegion region;
     int page = -1;   // index into pages_, or -1 for a texture of its own (or none)
     int64_t area = 0;  // kept pixels
+    float pixelsPerUnit = 0.0f;  // of the image as decoded, the fewer of its two sides
   };
   struct Page {
     SDL_Texture* texture = nullptr;
@@ -53,7 +58,7 @@ class ImageAtlas {
   void ReleaseSingle(Entry& e);
   void PackPages(std::vector<Decoded>& small);
   Entry MakeSingle(const Decoded& d);
-  SDL_Texture* Upload(SDL_Surface* surface);
+  SDL_Texture* Upload(SDL_Surface* surface, bool linear = false);
   void Destroy(SDL_Texture* texture);
 
   SDL_Renderer* sdl_;

@@ -95,8 +95,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(World& world, Services& services, int pixelWidth, int pixelHeight) {
-  if (role_ == Role::Window) TrackScene(world, services);
   box_ = Letterbox::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+  if (role_ == Role::Window) TrackScene(world, services);
   view_ = box_.PixelRect();
   SDL_RenderSetClipRect(sdl_, nullptr);
   batch_.ForgetClip();
@@ -130,7 +130,7 @@ void Renderer::TrackScene(World& world, Services& services) {
   images.erase(std::unique(images.begin(), images.end()), images.end());
   std::erase(images, NO_IMAGE);
   text_.ReleaseAll();
-  atlas_.Prepare(images, services.assets);
+  atlas_.Prepare(images, services.assets, box_.scale);
   scenePresented_ = false;
   FrameStats& stats = services.frameStats;
   stats.textureBytes = atlas_.bytes() + text_.bytes();
@@ -307,7 +307,7 @@ void Renderer::Fill(const SDL_FRect& rect, Color color, const SDL_Rect& clip) {
 
 const ImageRegion* Renderer::Region(ImageId image, Assets& assets) {
   const uint32_t before = atlas_.singleLoads();
-  const ImageRegion* region = atlas_.Find(image, assets);
+  const ImageRegion* region = atlas_.Find(image, assets, box_.scale);
   // Decoded while the scene plays: its set-up did not name the image.
   if (atlas_.singleLoads() != before && role_ == Role::Window && scenePresented_)
     ++services().frameStats.lateImageLoads;
