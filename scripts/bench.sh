@@ -88,7 +88,7 @@ for line in open(os.path.join(tmp, "memory.txt")).readlines() + open(os.path.joi
         ratio = float(parts[2])
         row("grid ratio " + parts[1].removeprefix("BM_"), f"{ratio:.3f}", "<= 1", ratio <= 1.0)
 loop = [b for b in json.load(open(os.path.join(tmp, "micro.json")))["benchmarks"]
-        if "FrameLoop" in b["name"] and b.get("aggregate_name") == "median"]
+        if ("FrameLoop" in b["name"] or "StageOneFrame" in b["name"]) and b.get("aggregate_name") == "median"]
 for b in sorted(loop, key=lambda b: (b["family_index"], b["per_family_instance_index"])):
     row("frame loop " + b["run_name"].removeprefix("BM_"), f'{b["cpu_time"]:.0f} {b["time_unit"]} a step')
 
