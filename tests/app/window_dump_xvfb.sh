@@ -4,22 +4,7 @@
 set -euo pipefail
 exe=$1
 src=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-if ! command -v xvfb-run > /dev/null; then
-  echo "xvfb-run is missing"
-  exit 1
-fi
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
-mkdir -p "$HOME" "$XDG_DATA_HOME"
-
-# As in window_xvfb.sh: no GLX under AddressSanitizer, SDL's own leaks suppressed.
-server="-screen 0 1280x720x24"
-if grep -qa __asan_init "$exe"; then
-  server="$server -extension GLX"
-  [ -f "$src/tests/lsan.supp" ] && export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$src/tests/lsan.supp}
-fi
+source "$(dirname "$0")/../support/xvfb_setup.sh"
 
 run=(--frames 540 --scene GameMainScene --stage 1 --seed 3 --input "$src/solutions/stage_01.txt")
 "$exe" --headless "${run[@]}" --prefs "$tmp/headless.prefs" --dump "$tmp/headless.json"

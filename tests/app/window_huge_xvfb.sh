@@ -4,25 +4,7 @@
 set -euo pipefail
 exe=$1
 src=${2:-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-if ! command -v xvfb-run > /dev/null; then
-  echo "xvfb-run is missing"
-  exit 1
-fi
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
-mkdir -p "$HOME" "$XDG_DATA_HOME"
-
-# As in window_xvfb.sh: under AddressSanitizer the display offers no GLX and SDL draws in
-# software; otherwise Mesa's software GL draws.
-server="-screen 0 1280x720x24"
-if grep -qa __asan_init "$exe"; then
-  server="$server -extension GLX"
-  if [ -n "$src" ] && [ -f "$src/tests/lsan.supp" ]; then
-    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$src/tests/lsan.supp}
-  fi
-fi
+source "$(dirname "$0")/../support/xvfb_setup.sh"
 
 status=0
 xvfb-run -a -s "$server" "$exe" --window 32767x32767 --frames 20 --prefs "$tmp/prefs.txt" \
