@@ -8,6 +8,7 @@
 #include "asset_tools/audio.hpp"
 #include "asset_tools/manifest.hpp"
 #include "asset_tools/text.hpp"
+#include "engine/packed_image.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const atools::ImageEntry& image : sprites.images) {
       const std::string path = (dir / atools::ImagePath(image.name)).string();
-      const auto [w, h] = atools::PngSize(atools::ReadFileBytes(path));
+      const std::vector<uint8_t> bytes = atools::ReadFileBytes(path);
+      eng::PackedImageHeader header;
+      if (!eng::ReadPackedImageHeader(bytes, header)) throw std::runtime_error(path + ": not a packed image");
+      const uint32_t w = header.width, h = header.height;
       const int own = image.pixelsPerUnit > 0 ? image.pixelsPerUnit : ppu;
       if (w != static_cast<uint32_t>(image.width * own) || h != static_cast<uint32_t>(image.height * own)) {
         std::fprintf(stderr, "%s: %ux%u pixels, want %dx%d (%d a unit)\n", path.c_str(), w, h, image.width * own,

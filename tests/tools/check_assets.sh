@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# check_assets.sh ASSET_SOURCES BUILT_ASSETS KOBUSHI_SYNTH KOBUSHI_MANIFEST
+# check_assets.sh ASSET_SOURCES BUILT_ASSETS KOBUSHI_SYNTH KOBUSHI_MANIFEST KOBUSHI_PACK_IMAGE
 # Renders the assets twice more, each in a fresh folder of its own, and fails unless both copies
 # and the built one are byte for byte the same; then checks the built manifest: every file it
 # names exists, every set names declared images, every clip the game asks for is there and each
 # music track is long enough to loop.
 set -euo pipefail
-src=$1 built=$2 synth=$3 manifest_tool=$4
+src=$1 built=$2 synth=$3 manifest_tool=$4 pack_image=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -14,7 +14,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 checksums() { (cd "$1" && find . -type f ! -name '*.tmp' | LC_ALL=C sort | xargs sha256sum); }
 
 for copy in a b; do
-  if ! { cmake -S "$src" -B "$work/$copy" -DKOBUSHI_SYNTH="$synth" -DKOBUSHI_MANIFEST="$manifest_tool" &&
+  if ! { cmake -S "$src" -B "$work/$copy" -DKOBUSHI_SYNTH="$synth" -DKOBUSHI_MANIFEST="$manifest_tool" \
+           -DKOBUSHI_PACK_IMAGE="$pack_image" &&
          cmake --build "$work/$copy" -j "$(nproc)"; } >"$work/$copy.log" 2>&1; then
     cat "$work/$copy.log"
     echo "FAIL: rendering copy $copy"

@@ -69,18 +69,9 @@ TEST(Manifest, ListsImagesSetsAndClipsInTheEngineFormat) {
   const auto clips = atools::ParseClipList("punchSE sounds/punch_se.sfx\n");
   EXPECT_EQ(atools::FormatManifest(sprites, clips, {0.25}),
             "# Written by the asset build; edit assets/sprites.txt and assets/clips.txt instead.\n"
-            "image block images/block.png 32 32\n"
-            "image vase images/vase.png 32 48\n"
+            "image block images/block.kbim 32 32\n"
+            "image vase images/vase.kbim 32 48\n"
             "set s block - vase\n"
             "set t vase\n"
             "clip punchSE sounds/punch_se.wav 0.2500\n");
-}
-
-TEST(Png, SizeComesFromTheHeader) {
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                              0,    0,   1,   0x80, 0,   0,    0,    0x40, 8, 6, 0, 0,  0};
-  EXPECT_EQ(atools::PngSize(png), (std::pair<uint32_t, uint32_t>{384, 64}));
-  png[1] = 'J';
-  EXPECT_THROW(atools::PngSize(png), std::runtime_error);
-  EXPECT_THROW(atools::PngSize(std::vector<uint8_t>(png.begin(), png.begin() + 20)), std::runtime_error);
 }

@@ -3,7 +3,8 @@
 set and index, so the whole look can be judged at a glance.
 
 usage: contact_sheet.py ASSET_DIR OUT.png [--only PREFIX[,PREFIX...]] [--width PX] [--unit PX] [--max PX]
-ASSET_DIR holds manifest.txt (e.g. build/app/assets). Needs rsvg-convert.
+ASSET_DIR holds manifest.txt (e.g. build/app/assets). Needs rsvg-convert. The game's images are
+packed, so each thumbnail is drawn from its source SVG in assets/images/ of this tree.
 """
 import argparse
 import base64
@@ -58,10 +59,13 @@ def main():
 
     cache = {}
 
+    sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'images')
+
     def data(path):
         if path not in cache:
-            with open(os.path.join(a.assets, path), 'rb') as f:
-                cache[path] = 'data:image/png;base64,' + base64.b64encode(f.read()).decode()
+            stem = os.path.splitext(os.path.basename(path))[0]
+            with open(os.path.join(sources, stem + '.svg'), 'rb') as f:
+                cache[path] = 'data:image/svg+xml;base64,' + base64.b64encode(f.read()).decode()
         return cache[path]
 
     # Each set is a block (its name above its images); blocks flow left to right and wrap.

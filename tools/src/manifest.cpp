@@ -103,19 +103,7 @@ std::vector<ClipEntry> ParseClipList(const std::string& text) {
   return clips;
 }
 
-std::string ImagePath(const std::string& image) { return "images/" + image + ".png"; }
-
-std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& b) {
-  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin()) ||
-      !std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) {
-    throw std::runtime_error("not a PNG file");
-  }
-  auto be32 = [&](size_t at) {
-    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
-  };
-  return {be32(16), be32(20)};
-}
+std::string ImagePath(const std::string& image) { return "images/" + image + ".kbim"; }
 
 std::string FormatManifest(const SpriteList& sprites, const std::vector<ClipEntry>& clips,
                            const std::vector<double>& clipSeconds) {

@@ -8,6 +8,8 @@
 #include <thread>
 #include <unordered_set>
 
+#include "engine/packed_image.hpp"
+
 namespace eng::sdl {
 
 namespace {
@@ -30,52 +32,109 @@ bool Smoothed(float imagePixelsPerUnit, float outputPixelsPerUnit) {
   return imagePixelsPerUnit < std::min(outputPixelsPerUnit, ART_PIXELS_PER_UNIT);
 }
 
-SDL_Rect AlphaBounds(const SDL_Surface* s) {
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      if (row[x * 4 + 3] == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
+// Runs work(i) for every i below n on a few threads, the calling one among them.
+template <typename Work>
+void ParallelFor(size_t n, Work work) {
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t i = next++; i < n; i = next++) work(i);
+  };
+  const unsigned threads = std::min<unsigned>(MAX_DECODERS, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads && t < n; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& t : pool) t.join();
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+  if (in == nullptr) return false;
+  const Sint64 size = SDL_RWsize(in);
+  bool ok = size >= 0;
+  if (ok) {
+    bytes.resize(static_cast<size_t>(size));
+    ok = SDL_RWread(in, bytes.data(), 1, bytes.size()) == bytes.size();
   }
-  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
-  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  SDL_RWclose(in);
+  return ok;
 }
 
 }  // namespace
 
-// One image read from its file in RGBA with the part of it that is not transparent.
+// One image's file read and its kept part known, not yet unpacked: what the game ships is a
+// packed image; a PNG (made by hand, or by a test) is decoded whole.
 struct ImageAtlas::Decoded {
   ImageId id = NO_IMAGE;
-  SDL_Surface* surface = nullptr;  // null: could not be loaded
+  bool readable = false;
+  std::vector<uint8_t> file;       // a packed image
+  PackedImageHeader header;
+  SDL_Surface* surface = nullptr;  // a PNG, whole, in RGBA
   SDL_Rect keep{0, 0, 0, 0};
+  int width = 0, height = 0;  // the whole picture
   float pixelsPerUnit = 0.0f;
   bool magnified = false;  // sampled linearly, on a texture of its own
 
-  static Decoded Load(ImageId id, const ImageInfo& info, float pixelsPerUnit) {
+  Decoded() = default;
+  Decoded(Decoded&& o) noexcept { *this = std::move(o); }
+  Decoded& operator=(Decoded&& o) noexcept {
+    std::swap(id, o.id);
+    std::swap(readable, o.readable);
+    std::swap(file, o.file);
+    std::swap(header, o.header);
+    std::swap(surface, o.surface);
+    std::swap(keep, o.keep);
+    std::swap(width, o.width);
+    std::swap(height, o.height);
+    std::swap(pixelsPerUnit, o.pixelsPerUnit);
+    std::swap(magnified, o.magnified);
+    return *this;
+  }
+  ~Decoded() { SDL_FreeSurface(surface); }
+
+  static Decoded Read(ImageId id, const ImageInfo& info, float outputPixelsPerUnit) {
     Decoded d;
     d.id = id;
-    if (SDL_Surface* loaded = IMG_Load(info.path.c_str())) {
+    if (!ReadWholeFile(info.path, d.file)) return d;
+    if (ReadPackedImageHeader(d.file, d.header)) {
+      const PackedImageHeader& h = d.header;
+      d.width = static_cast<int>(h.width);
+      d.height = static_cast<int>(h.height);
+      d.keep = {static_cast<int>(h.keepX), static_cast<int>(h.keepY), static_cast<int>(h.keepW), static_cast<int>(h.keepH)};
+    } else {
+      SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1);
+      d.file = {};
+      if (loaded == nullptr) return d;
       d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(loaded);
+      if (d.surface == nullptr) return d;
+      d.width = d.surface->w;
+      d.height = d.surface->h;
+      const PixelBounds b = VisibleBounds(static_cast<uint32_t>(d.width), static_cast<uint32_t>(d.height),
+                                          static_cast<const uint8_t*>(d.surface->pixels), static_cast<size_t>(d.surface->pitch));
+      d.keep = {static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.w), static_cast<int>(b.h)};
     }
-    if (d.surface == nullptr) return d;
-    d.keep = AlphaBounds(d.surface);
-    d.pixelsPerUnit = std::min(static_cast<float>(d.surface->w) / std::max(info.width, 1e-6f),
-                               static_cast<float>(d.surface->h) / std::max(info.height, 1e-6f));
-    d.magnified = Smoothed(d.pixelsPerUnit, pixelsPerUnit);
+    d.readable = true;
+    d.pixelsPerUnit = std::min(static_cast<float>(d.width) / std::max(info.width, 1e-6f),
+                               static_cast<float>(d.height) / std::max(info.height, 1e-6f));
+    d.magnified = Smoothed(d.pixelsPerUnit, outputPixelsPerUnit);
     return d;
   }
+  // The kept part into `dst`, rows `pitch` bytes apart; false when the file is damaged.
+  bool Unpack(uint8_t* dst, size_t pitch) const {
+    if (surface == nullptr) return DecodePackedImage(file, header, dst, pitch);
+    for (int y = 0; y < keep.h; ++y)
+      std::memcpy(dst + static_cast<size_t>(y) * pitch,
+                  static_cast<const uint8_t*>(surface->pixels) + (keep.y + y) * surface->pitch + keep.x * 4,
+                  static_cast<size_t>(keep.w) * 4);
+    return true;
+  }
+  int64_t keptBytes() const { return static_cast<int64_t>(keep.w) * keep.h * 4; }
   // A page has one scale mode, and nearest is what keeps the other images pixel-exact.
   bool small() const { return !magnified && keep.w <= MAX_PACKED_SIDE && keep.h <= MAX_PACKED_SIDE; }
   ImageRegion Fractions() const {
     ImageRegion r;
-    const auto w = static_cast<float>(surface->w);
-    const auto h = static_cast<float>(surface->h);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
     r.x0 = static_cast<float>(keep.x) / w;
     r.y0 = static_cast<float>(keep.y) / h;
     r.x1 = static_cast<float>(keep.x + keep.w) / w;
@@ -97,13 +156,13 @@ void ImageAtlas::Destroy(SDL_Texture* texture) {
   SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* ImageAtlas::Upload(SDL_Surface* surface, bool linear) {
-  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+SDL_Texture* ImageAtlas::Upload(const uint8_t* pixels, int w, int h, bool linear) {
+  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return nullptr;
-  SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch);
+  SDL_UpdateTexture(t, nullptr, pixels, w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  bytes_ += static_cast<uint64_t>(surface->w) * static_cast<uint64_t>(surface->h) * 4;
+  bytes_ += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;
   return t;
 }
 
@@ -119,27 +178,52 @@ void ImageAtlas::ReleaseSingle(Entry& e) {
   e.region.texture = nullptr;
 }
 
-ImageAtlas::Entry ImageAtlas::MakeSingle(const Decoded& d) {
+ImageAtlas::Entry ImageAtlas::EntryOf(const Decoded& d) const {
   Entry e;
   e.region = d.Fractions();
   e.area = static_cast<int64_t>(d.keep.w) * d.keep.h;
   e.pixelsPerUnit = d.pixelsPerUnit;
-  if (e.area == 0) return e;
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, d.keep.w, d.keep.h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (part == nullptr) return e;
-  for (int y = 0; y < d.keep.h; ++y)
-    std::memcpy(static_cast<Uint8*>(part->pixels) + y * part->pitch,
-                static_cast<const Uint8*>(d.surface->pixels) + (d.keep.y + y) * d.surface->pitch + d.keep.x * 4,
-                static_cast<size_t>(d.keep.w) * 4);
-  e.region.texture = Upload(part, d.magnified);
-  SDL_FreeSurface(part);
   return e;
 }
 
-// Shelves, tallest images first; a page ends where its last shelf does.
-void ImageAtlas::PackPages(std::vector<Decoded>& small) {
-  std::sort(small.begin(), small.end(), [](const Decoded& a, const Decoded& b) {
-    return a.keep.h != b.keep.h ? a.keep.h > b.keep.h : a.id < b.id;
+void ImageAtlas::Store(ImageId id, const Entry& e) {
+  ReleaseSingle(entries_[id]);
+  entries_[id] = e;
+}
+
+// Unpacked on the decoding threads a batch at a time, uploaded here: a batch's pixels are all
+// the memory they take beyond their textures.
+void ImageAtlas::MakeSingles(const std::vector<const Decoded*>& singles) {
+  constexpr int64_t BATCH_BYTES = 16 << 20;
+  for (size_t first = 0; first < singles.size();) {
+    size_t last = first;
+    int64_t bytes = 0;
+    while (last < singles.size() && (last == first || bytes + singles[last]->keptBytes() <= BATCH_BYTES))
+      bytes += singles[last++]->keptBytes();
+    std::vector<std::vector<uint8_t>> pixels(last - first);
+    std::vector<char> unpacked(last - first, 0);
+    ParallelFor(last - first, [&](size_t i) {
+      const Decoded& d = *singles[first + i];
+      pixels[i].resize(static_cast<size_t>(d.keptBytes()));
+      unpacked[i] = d.Unpack(pixels[i].data(), static_cast<size_t>(d.keep.w) * 4);
+    });
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      const Decoded& d = *singles[first + i];
+      if (!unpacked[i]) continue;  // damaged: Find reports it if the scene draws it
+      Entry e = EntryOf(d);
+      e.region.texture = Upload(pixels[i].data(), d.keep.w, d.keep.h, d.magnified);
+      Store(d.id, e);
+      pixels[i] = {};
+    }
+    first = last;
+  }
+}
+
+// Shelves, tallest images first; a page ends where its last shelf does. Each page is unpacked
+// into one sheet on the decoding threads, uploaded, and its sheet let go before the next.
+void ImageAtlas::PackPages(std::vector<const Decoded*>& small) {
+  std::sort(small.begin(), small.end(), [](const Decoded* a, const Decoded* b) {
+    return a->keep.h != b->keep.h ? a->keep.h > b->keep.h : a->id < b->id;
   });
   struct Place {
     const Decoded* d;
@@ -148,9 +232,9 @@ void ImageAtlas::PackPages(std::vector<Decoded>& small) {
   std::vector<std::vector<Place>> pages(1);
   std::vector<int> heights(1, 0);
   int x = 0, y = 0, shelf = 0;
-  for (const Decoded& d : small) {
-    const int w = d.keep.w + 2 * GUTTER;
-    const int h = d.keep.h + 2 * GUTTER;
+  for (const Decoded* d : small) {
+    const int w = d->keep.w + 2 * GUTTER;
+    const int h = d->keep.h + 2 * GUTTER;
     if (x + w > PAGE_SIDE) {
       x = 0;
       y += shelf;
@@ -161,7 +245,7 @@ void ImageAtlas::PackPages(std::vector<Decoded>& small) {
       heights.push_back(0);
       x = y = shelf = 0;
     }
-    pages.back().push_back({&d, x, y});
+    pages.back().push_back({d, x, y});
     shelf = std::max(shelf, h);
     heights.back() = std::max(heights.back(), y + h);
     x += w;
@@ -170,44 +254,49 @@ void ImageAtlas::PackPages(std::vector<Decoded>& small) {
     if (pages[p].empty()) continue;
     const int pw = PAGE_SIDE;
     const int ph = heights[p];
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
-    if (sheet == nullptr) continue;
-    SDL_memset(sheet->pixels, 0, static_cast<size_t>(sheet->pitch) * static_cast<size_t>(ph));
-    for (const Place& place : pages[p]) {
-      const Decoded& d = *place.d;
-      // Rows and columns from -GUTTER to size-1+GUTTER, each read from the nearest kept one.
-      for (int r = -GUTTER; r < d.keep.h + GUTTER; ++r) {
-        const int sy = d.keep.y + std::clamp(r, 0, d.keep.h - 1);
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.surface->pixels) +
-                                                          sy * d.surface->pitch) + d.keep.x;
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(sheet->pixels) +
-                                              (place.y + GUTTER + r) * sheet->pitch) + place.x + GUTTER;
-        std::memcpy(dst, src, static_cast<size_t>(d.keep.w) * 4);
+    const size_t pitch = static_cast<size_t>(pw) * 4;
+    std::vector<uint8_t> sheet(pitch * static_cast<size_t>(ph), 0);
+    std::vector<char> unpacked(pages[p].size(), 0);
+    ParallelFor(pages[p].size(), [&](size_t i) {
+      const Place& place = pages[p][i];
+      const int w = place.d->keep.w, h = place.d->keep.h;
+      auto row = [&](int r) {
+        return reinterpret_cast<Uint32*>(sheet.data() + static_cast<size_t>(place.y + GUTTER + r) * pitch) + place.x + GUTTER;
+      };
+      if (!place.d->Unpack(reinterpret_cast<uint8_t*>(row(0)), pitch)) return;
+      // Ringed by copies of its edge pixels: rows and columns from -GUTTER to size-1+GUTTER
+      // each hold the nearest kept one.
+      for (int r = 0; r < h; ++r) {
+        Uint32* dst = row(r);
         for (int g = 1; g <= GUTTER; ++g) {
-          dst[-g] = src[0];
-          dst[d.keep.w - 1 + g] = src[d.keep.w - 1];
+          dst[-g] = dst[0];
+          dst[w - 1 + g] = dst[w - 1];
         }
       }
-    }
+      for (int g = 1; g <= GUTTER; ++g) {
+        std::memcpy(row(-g) - GUTTER, row(0) - GUTTER, static_cast<size_t>(w + 2 * GUTTER) * 4);
+        std::memcpy(row(h - 1 + g) - GUTTER, row(h - 1) - GUTTER, static_cast<size_t>(w + 2 * GUTTER) * 4);
+      }
+      unpacked[i] = 1;
+    });
     Page page;
-    page.texture = Upload(sheet);
-    SDL_FreeSurface(sheet);
+    page.texture = Upload(sheet.data(), pw, ph);
+    sheet = {};
     if (page.texture == nullptr) continue;
     const int index = static_cast<int>(pages_.size());
-    for (const Place& place : pages[p]) {
+    for (size_t i = 0; i < pages[p].size(); ++i) {
+      if (!unpacked[i]) continue;  // damaged: Find reports it if the scene draws it
+      const Place& place = pages[p][i];
       const Decoded& d = *place.d;
-      Entry e;
-      e.region = d.Fractions();
+      Entry e = EntryOf(d);
       e.region.texture = page.texture;
       e.region.u0 = static_cast<float>(place.x + GUTTER) / static_cast<float>(pw);
       e.region.v0 = static_cast<float>(place.y + GUTTER) / static_cast<float>(ph);
       e.region.u1 = static_cast<float>(place.x + GUTTER + d.keep.w) / static_cast<float>(pw);
       e.region.v1 = static_cast<float>(place.y + GUTTER + d.keep.h) / static_cast<float>(ph);
       e.page = index;
-      e.area = static_cast<int64_t>(d.keep.w) * d.keep.h;
       page.area += e.area;
-      ReleaseSingle(entries_[d.id]);
-      entries_[d.id] = e;
+      Store(d.id, e);
     }
     pages_.push_back(page);
   }
@@ -263,43 +352,34 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
   std::sort(toDecode.begin(), toDecode.end());
 
   std::vector<Decoded> decoded(toDecode.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < toDecode.size(); i = next++) decoded[i] = Decoded::Load(toDecode[i], assets.Info(toDecode[i]), pixelsPerUnit);
-  };
-  const unsigned threads = std::min<unsigned>(MAX_DECODERS, std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads && t < toDecode.size(); ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  ParallelFor(toDecode.size(), [&](size_t i) { decoded[i] = Decoded::Read(toDecode[i], assets.Info(toDecode[i]), pixelsPerUnit); });
 
-  std::vector<Decoded> small;
-  for (Decoded& d : decoded) {
-    if (d.surface == nullptr) continue;  // Find reports it if the scene draws it
-    if (d.small() && d.keep.w > 0) {
-      small.push_back(std::move(d));
+  std::vector<const Decoded*> small, singles;
+  for (const Decoded& d : decoded) {
+    if (!d.readable) continue;  // Find reports it if the scene draws it
+    if (d.keep.w == 0) {
+      Store(d.id, EntryOf(d));  // nothing to draw
     } else {
-      ReleaseSingle(entries_[d.id]);
-      entries_[d.id] = MakeSingle(d);
-      SDL_FreeSurface(d.surface);
+      (d.small() ? small : singles).push_back(&d);
     }
   }
+  MakeSingles(singles);
   PackPages(small);
-  for (Decoded& d : small) SDL_FreeSurface(d.surface);
 }
 
 const ImageRegion* ImageAtlas::Find(ImageId id, const Assets& assets, float pixelsPerUnit) {
   if (auto it = entries_.find(id); it != entries_.end()) return &it->second.region;
   if (std::find(failed_.begin(), failed_.end(), id) != failed_.end()) return nullptr;
   const ImageInfo& info = assets.Info(id);
-  Decoded d = info.placeholder ? Decoded{} : Decoded::Load(id, info, pixelsPerUnit);
-  if (d.surface == nullptr) {
+  Decoded d = info.placeholder ? Decoded{} : Decoded::Read(id, info, pixelsPerUnit);
+  std::vector<uint8_t> pixels(static_cast<size_t>(d.keptBytes()));
+  if (!d.readable || !d.Unpack(pixels.data(), static_cast<size_t>(d.keep.w) * 4)) {
     failed_.push_back(id);
     return nullptr;
   }
   ++singleLoads_;
-  Entry e = MakeSingle(d);
-  SDL_FreeSurface(d.surface);
+  Entry e = EntryOf(d);
+  if (e.area > 0) e.region.texture = Upload(pixels.data(), d.keep.w, d.keep.h, d.magnified);
   return &(entries_[id] = e).region;
 }
 

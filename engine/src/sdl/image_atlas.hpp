@@ -56,9 +56,11 @@ class ImageAtlas {
 
   void ReleasePages();
   void ReleaseSingle(Entry& e);
-  void PackPages(std::vector<Decoded>& small);
-  Entry MakeSingle(const Decoded& d);
-  SDL_Texture* Upload(SDL_Surface* surface, bool linear = false);
+  Entry EntryOf(const Decoded& d) const;
+  void Store(ImageId id, const Entry& e);
+  void MakeSingles(const std::vector<const Decoded*>& singles);
+  void PackPages(std::vector<const Decoded*>& small);
+  SDL_Texture* Upload(const uint8_t* pixels, int w, int h, bool linear = false);
   void Destroy(SDL_Texture* texture);
 
   SDL_Renderer* sdl_;

@@ -44,8 +44,12 @@ class OffscreenBackend final : public Backend {
     if (renderer_ == nullptr) return;
     renderer_->Draw(engine.world(), engine.services(), width_, height_);
   }
+  // The picture this backend draws, from the images it prepared for the scene as a window does.
   bool Screenshot(Engine& engine, const std::string& path) override {
-    return RenderToPng(engine, path, width_, height_);
+    if (renderer_ == nullptr) return false;
+    renderer_->Draw(engine.world(), engine.services(), width_, height_);
+    SDL_RenderFlush(sdl_);
+    return sdl::SavePng(surface_, path);
   }
   bool realtime() const override { return false; }
   bool failed() const override { return renderer_ == nullptr; }

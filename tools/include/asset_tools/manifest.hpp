@@ -42,10 +42,7 @@ struct ClipEntry {
 SpriteList ParseSpriteList(const std::string& text);
 std::vector<ClipEntry> ParseClipList(const std::string& text);
 
-std::string ImagePath(const std::string& image);  // "images/NAME.png"
-
-// Width and height of a PNG from its header; throws std::runtime_error.
-std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& bytes);
+std::string ImagePath(const std::string& image);  // "images/NAME.kbim", a packed image
 
 // The manifest text; `clipSeconds` runs parallel to `clips`.
 std::string FormatManifest(const SpriteList& sprites, const std::vector<ClipEntry>& clips,
