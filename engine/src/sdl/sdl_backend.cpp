@@ -5,6 +5,9 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/backend.hpp"
 #include "engine/engine.hpp"
@@ -319,6 +322,15 @@ bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options) { return std::make_unique<SdlBackend>(options); }
+std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options) {
+#ifdef __GLIBC__
+  // Every scene load frees one scene's textures and pixel buffers and allocates the next's, each
+  // megabytes. Left to itself the allocator raises the size it maps such blocks from after the
+  // first is freed, and later ones land in the heap, whose holes stay resident: a fixed
+  // threshold hands every large block back to the system when it goes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  return std::make_unique<SdlBackend>(options);
+}
 
 }  // namespace eng
