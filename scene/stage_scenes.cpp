@@ -69,7 +69,7 @@ GameManager& BuildStageScene(eng::World& world, bool finalStage, const StageScen
   eng::GameObject& obj = world.Create("GameManager");
   GameManager& gm = obj.AddComponent<GameManager>();
   AssignObjectTemplates(gm, world.templates());
-  BuildStageScreen(world, gm, finalStage);
+  BuildStageScreen(world, gm, GameManager::stageNo, finalStage);
   LoadHintSprites(gm);
   // Last: its creation step points the shared back references at this registry.
   StageSceneDriver& driver = obj.AddComponent<StageSceneDriver>(options);

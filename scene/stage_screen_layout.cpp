@@ -336,23 +336,28 @@ void BuildRetryWait(eng::World& world, GameManager& gm) {
   canvas.AddComponent<RetryWaitManager>().button = &retry;
 }
 
-// Start windows close by their own button; the scene never hides them.
-void BuildStartWindows(eng::World& world, GameManager& gm, bool finalStage) {
-  eng::GameObject& tutorial = Hidden(eng::MakeCanvas(world, "canvasTutorial", SORT_START_WINDOWS));
-  gm.canvasTutorial = &tutorial;
-  // Its corner and close button stay clear of the pause button in the screen's corner.
-  eng::GameObject& picture = eng::MakeImage(tutorial, "imageTutorial", {0, 0, 504, 288}, Ui("canvasTutorial"));
-  eng::GameObject* tutorialObj = &tutorial;
-  Button(picture, "buttonTutorialClose", {230, 122, 40, 40}, [tutorialObj] { tutorialObj->SetActive(false); });
-  // The final stage shows its all-clear in the map instead.
-  if (finalStage) return;
-
-  eng::GameObject& allClear = Hidden(eng::MakeCanvas(world, "canvasAllClear", SORT_START_WINDOWS));
-  gm.canvasAllClear = &allClear;
-  // Like the tutorial, clear of the pause button in the screen's corner.
-  eng::GameObject& allClearPicture = eng::MakeImage(allClear, "imageAllClear", {0, 0, 504, 288}, Ui("canvasAllClear"));
-  eng::GameObject* allClearObj = &allClear;
-  Button(allClearPicture, "buttonAllClearClose", {230, 122, 40, 40}, [allClearObj] { allClearObj->SetActive(false); });
+// Start windows close by their own button; the scene never hides them. Only the stage that
+// shows a window builds it: its picture is among the largest, and the renderer decodes the
+// image of every window a scene holds, shown or not.
+void BuildStartWindows(eng::World& world, GameManager& gm, StartWindows windows) {
+  if (windows.tutorial) {
+    eng::GameObject& tutorial = Hidden(eng::MakeCanvas(world, "canvasTutorial", SORT_START_WINDOWS));
+    gm.canvasTutorial = &tutorial;
+    // Its corner and close button stay clear of the pause button in the screen's corner.
+    eng::GameObject& picture = eng::MakeImage(tutorial, "imageTutorial", {0, 0, 504, 288}, Ui("canvasTutorial"));
+    eng::GameObject* tutorialObj = &tutorial;
+    Button(picture, "buttonTutorialClose", {230, 122, 40, 40}, [tutorialObj] { tutorialObj->SetActive(false); });
+  }
+  if (windows.allClear) {
+    eng::GameObject& allClear = Hidden(eng::MakeCanvas(world, "canvasAllClear", SORT_START_WINDOWS));
+    gm.canvasAllClear = &allClear;
+    // Like the tutorial, clear of the pause button in the screen's corner.
+    eng::GameObject& allClearPicture =
+        eng::MakeImage(allClear, "imageAllClear", {0, 0, 504, 288}, Ui("canvasAllClear"));
+    eng::GameObject* allClearObj = &allClear;
+    Button(allClearPicture, "buttonAllClearClose", {230, 122, 40, 40},
+           [allClearObj] { allClearObj->SetActive(false); });
+  }
 }
 
 // The final stage's all-clear screen is a sign in the map, below the return beam's floor,
@@ -427,13 +432,18 @@ void BuildFrontPicture(eng::World& world, GameManager& gm) {
 
 }  // namespace
 
-void BuildStageScreen(eng::World& world, GameManager& gm, bool finalStage) {
+StartWindows StartWindowsOf(int32_t stage, bool finalStage) {
+  // The final stage shows its all-clear in the map instead (BuildAllClearSign).
+  return {.tutorial = !finalStage && stage == STAGE_TUTORIAL, .allClear = !finalStage && stage == STAGE_BONUS};
+}
+
+void BuildStageScreen(eng::World& world, GameManager& gm, int32_t stage, bool finalStage) {
   BuildPlayButtons(world, gm);
   BuildPausePanel(world, gm, finalStage);
   BuildClearWindows(world, gm);
   BuildHintWindows(world, gm);
   BuildRetryWait(world, gm);
-  BuildStartWindows(world, gm, finalStage);
+  BuildStartWindows(world, gm, StartWindowsOf(stage, finalStage));
   if (finalStage) {
     BuildAllClearSign(world, gm);
     BuildAcquisitionWindows(world, gm);

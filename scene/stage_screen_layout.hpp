@@ -15,7 +15,16 @@ inline constexpr int32_t SORT_START_WINDOWS = 25;
 inline constexpr int32_t SORT_HINT_WINDOWS = 30;
 inline constexpr int32_t SORT_ADVERT_WAIT = 40;
 
-void BuildStageScreen(eng::World& world, GameManager& gm, bool finalStage);
+// The start windows a stage shows, and so builds: the tutorial on stage 1 and the all-clear
+// window on the bonus stage. Other stages have neither (the GameManager's pointers stay null);
+// the final stage's all-clear is a sign in its map.
+struct StartWindows {
+  bool tutorial = false;
+  bool allClear = false;
+};
+StartWindows StartWindowsOf(int32_t stage, bool finalStage);
+
+void BuildStageScreen(eng::World& world, GameManager& gm, int32_t stage, bool finalStage);
 // The hint images of stages 1 to 20 from the assets ("hint.stage01" ... "hint.stage20").
 void LoadHintSprites(GameManager& gm);
 

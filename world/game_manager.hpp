@@ -507,6 +507,8 @@ class GameManager : public eng::ComponentOf<GameManager> {
   eng::GameObject* textClear = nullptr;
   eng::GameObject* textClearHide = nullptr;
   eng::GameObject* canvasPauseHide = nullptr;
+  // Built only where shown: the tutorial on stage 1, the all-clear window on the bonus stage
+  // (the final stage's all-clear is its map sign); null elsewhere.
   eng::GameObject* canvasTutorial = nullptr;
   eng::GameObject* canvasAllClear = nullptr;
   eng::GameObject* canvasGetHolySword = nullptr;

@@ -98,6 +98,7 @@ TEST(StageEnd, TheCaughtTreasureHoldsTheGameUntilItsButtonWinsTheStage) {
   EXPECT_FALSE(dump["canvases"]["canvasGetTreasureItem"].boolean);
   EXPECT_TRUE(dump["canvases"]["canvasUI"].boolean);
   EXPECT_TRUE(Shown(run, "canvasAllClear"));
+  EXPECT_FALSE(dump["canvases"].has("canvasAllClear")) << "the map's sign, not the bonus stage's window";
   EXPECT_EQ(dump["music"]["clip"].text, "bgm_clear");
   EXPECT_EQ(dump["prefs"]["LAST_PLAY_STAGE_NO"].number, 21) << "written 22 for the music, then 21 again";
 

@@ -273,7 +273,10 @@ constexpr PlayButton PLAY_BUTTONS[] = {{"buttonLeftImage", 1},  {"buttonRightIma
 constexpr eng::Key HELD_KEYS[] = {eng::Key::Left, eng::Key::Right, eng::Key::Space,
                                   eng::Key::Z,    eng::Key::X,     eng::Key::C};
 
-// A window and its buttons; a name given twice is tapped twice as often.
+// A window and its buttons; a name given twice is tapped twice as often. A stage has only some
+// of them (the tutorial is stage 1's, the all-clear window the bonus stage's, the final stage's
+// all-clear a sign without buttons, the prize windows the final stage's): a window or button the
+// stage lacks is never shown, so it is never tapped.
 struct Window {
   const char* canvas;
   int oneIn;  // per frame while shown

@@ -109,7 +109,7 @@ TEST_F(StageScreen, WindowsHideTheStageBehindThem) {
       {"canvasHintWait", "canvasHintWaitPanel"},
       {"canvasHintError", "canvasHintErrorPanel"},
       {"canvasHintImage", "panelHintImage"},
-      {"canvasTutorial", "imageTutorial"},
+      {"canvasTutorial", "imageTutorial"},  // stage 1's own: no other stage builds it
   };
   constexpr float FRAME = 16.0f;  // the frame's shadow and rounded corners may let the stage through
   for (const Window& w : windows) {

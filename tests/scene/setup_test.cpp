@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/sprite.hpp"
+#include "scene/all_stage_clear_end_manager.hpp"
 #include "scene/effects/coffee_steam_manager.hpp"
 #include "scene/stage_texts.hpp"
 #include "scene_fixture.hpp"
@@ -68,13 +69,37 @@ TEST_F(SetUpTest, StageOneStartsWithTheTutorialAndARelaxingPlayer) {
   options.buildStage = {};  // the real stage 1
   StartStage(1);
   EXPECT_TRUE(Shown("canvasTutorial"));
-  EXPECT_FALSE(Shown("canvasAllClear"));
+  EXPECT_EQ(gm().canvasTutorial, Element("canvasTutorial"));
+  EXPECT_EQ(Element("canvasAllClear"), nullptr) << "only the bonus stage builds the all-clear window";
+  EXPECT_EQ(gm().canvasAllClear, nullptr);
   ASSERT_NE(gm().playerManager, nullptr);
   EXPECT_EQ(gm().playerManager->state, ManagerBase::STATE::PLAYER_RELAX);
   for (const char* t : {"textStageNo", "textStageClearNo", "textStageClearNoHide"}) EXPECT_EQ(Text(t), "STAGE 01");
   // The tutorial closes by its own button.
   Tap("buttonTutorialClose");
   EXPECT_FALSE(Shown("canvasTutorial"));
+}
+
+// Their pictures are among the largest textures a scene holds: a stage that never shows the
+// tutorial or the all-clear window does not build it, and the set-up runs on without it.
+TEST_F(SetUpTest, OnlyTheStagesThatShowTheStartWindowsBuildThem) {
+  for (const int stage : {2, 13, 14, 20}) {
+    SCOPED_TRACE(stage);
+    StartStage(stage);
+    for (const char* name : {"canvasTutorial", "imageTutorial", "buttonTutorialClose", "canvasAllClear",
+                             "imageAllClear", "buttonAllClearClose"})
+      EXPECT_EQ(Element(name), nullptr) << name;
+    EXPECT_EQ(gm().canvasTutorial, nullptr);
+    EXPECT_EQ(gm().canvasAllClear, nullptr);
+  }
+  // The final stage's all-clear is the sign in its map, hidden until the treasure is taken.
+  StartStage(21);
+  EXPECT_EQ(Element("canvasTutorial"), nullptr);
+  EXPECT_EQ(Element("imageAllClear"), nullptr);
+  ASSERT_NE(gm().canvasAllClear, nullptr);
+  EXPECT_EQ(gm().canvasAllClear, Element("canvasAllClear"));
+  EXPECT_NE(gm().canvasAllClear->GetComponent<AllStageClearEndManager>(), nullptr);
+  EXPECT_FALSE(Shown("canvasAllClear"));
 }
 
 TEST_F(SetUpTest, TheRelaxingPlayerGetsItsMirroredCoffeeSteam) {
@@ -107,7 +132,12 @@ TEST_F(SetUpTest, StageNumberTextsOnlyOnNumberedStages) {
 TEST_F(SetUpTest, TheBonusStageShowsTheAllClearWindowAndItsOwnPausePanel) {
   StartStage(22);
   EXPECT_TRUE(Shown("canvasAllClear"));
-  EXPECT_FALSE(Shown("canvasTutorial"));
+  EXPECT_EQ(gm().canvasAllClear, Element("canvasAllClear"));
+  EXPECT_EQ(Element("canvasTutorial"), nullptr) << "only stage 1 builds the tutorial";
+  EXPECT_EQ(gm().canvasTutorial, nullptr);
+  // It closes by its own button.
+  Tap("buttonAllClearClose");
+  EXPECT_FALSE(Shown("canvasAllClear"));
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FALSE(Element("buttonHints" + std::to_string(i))->activeSelf());
     EXPECT_FALSE(Element("buttonHintsMovie" + std::to_string(i))->activeSelf());
