@@ -88,7 +88,10 @@ struct Renderer::WorldView {
 };
 
 Renderer::Renderer(SDL_Renderer* renderer, Role role)
-    : sdl_(renderer), role_(role), batch_(renderer), text_(renderer), atlas_(renderer) {}
+    : sdl_(renderer), role_(role), batch_(renderer), text_(renderer), atlas_(renderer) {
+  // Before any scene: a window's first text would otherwise stall a frame of play.
+  if (role_ == Role::Window) text_.FindFontFile();
+}
 
 Renderer::~Renderer() {
   if (placeholderTexture_ != nullptr) SDL_DestroyTexture(placeholderTexture_);

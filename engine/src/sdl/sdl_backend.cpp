@@ -1,9 +1,11 @@
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <thread>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -65,8 +67,8 @@ class SdlBackend final : public Backend {
   // The size drawn to: the output's, within the limit.
   SDL_Point DrawSize(int outputWidth, int outputHeight) const;
   void WaitForFrame(int frameRate);
-  // The frame's time from the end of its pacing sleep, for the frame statistics.
-  void CountFrame(Engine& engine);
+  // The frame's time from the end of its pacing sleep to `done`, for the frame statistics.
+  void CountFrame(Engine& engine, Uint64 done);
   void Handle(const SDL_Event& e, Engine& engine, bool& open);
   void Pointer(Engine& engine, Phase phase, int64_t id, float windowX, float windowY);
   void UpdateScreen(ScreenInfo& screen) const;
@@ -79,6 +81,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
+  // The GL's glFinish when the renderer draws through a GL; else null.
+  void(APIENTRY* finishGl_)() = nullptr;
   Uint64 nextFrame_ = 0;
   Uint64 frameBegan_ = 0;  // performance counter when the pacing sleep ended
   // World::sceneLoads() at the last presented frame; none presented yet.
@@ -124,6 +128,8 @@ bool SdlBackend::OpenWindow() {
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     if (info.max_texture_width > 0) limit_.x = std::min(limit_.x, info.max_texture_width);
     if (info.max_texture_height > 0) limit_.y = std::min(limit_.y, info.max_texture_height);
+    if (info.name != nullptr && std::string_view(info.name).starts_with("opengl"))
+      finishGl_ = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
   }
   renderer_ = std::make_unique<sdl::Renderer>(sdl_);
   FitWindow();
@@ -191,7 +197,7 @@ void SdlBackend::WaitForFrame(int frameRate) {
   frameBegan_ = now;
 }
 
-void SdlBackend::CountFrame(Engine& engine) {
+void SdlBackend::CountFrame(Engine& engine, Uint64 done) {
   FrameStats& stats = engine.services().frameStats;
   ++stats.framesPresented;
   const uint64_t loads = engine.world().sceneLoads();
@@ -200,7 +206,7 @@ void SdlBackend::CountFrame(Engine& engine) {
     sceneShown_ = loads;
     return;
   }
-  const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameBegan_) * 1000.0 /
+  const double ms = static_cast<double>(done - frameBegan_) * 1000.0 /
                     static_cast<double>(SDL_GetPerformanceFrequency());
   stats.worstFrameMs = std::max(stats.worstFrameMs, ms);
 }
@@ -296,8 +302,14 @@ void SdlBackend::Present(Engine& engine) {
   if (scaled) SDL_RenderSetScale(sdl_, static_cast<float>(w) / drawn.x, static_cast<float>(h) / drawn.y);
   renderer_->Draw(engine.world(), engine.services(), drawn.x, drawn.y);
   if (scaled) SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
+  // The frame's work is done once the GL has drawn it. The swap may then wait up to a whole
+  // refresh for the display, as a pacing sleep does; it is counted only where no GL tells the
+  // two apart.
+  if (finishGl_ != nullptr) finishGl_();
+  Uint64 done = SDL_GetPerformanceCounter();
   SDL_RenderPresent(sdl_);
-  CountFrame(engine);
+  if (finishGl_ == nullptr) done = SDL_GetPerformanceCounter();
+  CountFrame(engine, done);
 }
 
 // Draws the frame once more into the back buffer and reads it back, so the picture is the

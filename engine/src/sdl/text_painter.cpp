@@ -49,16 +49,18 @@ void TextPainter::ReleaseAll() {
   lines_.clear();
 }
 
+void TextPainter::FindFontFile() {
+  // Looked up once: each size opens the same file.
+  if (fontFailed_ || !fontFile_.empty() || !SdlLibraries::fontsReady()) return;
+  fontFile_ = GameFontFile();
+  fontFailed_ = fontFile_.empty();  // GameFontFile said why
+}
+
 TTF_Font* TextPainter::Font(int pixelSize) {
+  FindFontFile();
   if (fontFailed_ || !SdlLibraries::fontsReady()) return nullptr;
   auto it = fonts_.find(pixelSize);
   if (it == fonts_.end()) {
-    // Looked up once: each size opens the same file.
-    if (fontFile_.empty()) fontFile_ = GameFontFile();
-    if (fontFile_.empty()) {
-      fontFailed_ = true;  // GameFontFile said why
-      return nullptr;
-    }
     TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
     if (font == nullptr) {
       fontFailed_ = true;

@@ -32,6 +32,9 @@ class TextPainter {
   void EndFrame();
   // Drops every line (a scene load: the next scene draws its own).
   void ReleaseAll();
+  // Finds the font file now rather than at the first text: the lookup reads the system's
+  // whole font configuration, several milliseconds that would otherwise land in a frame.
+  void FindFontFile();
   // Bytes of the line textures (width x height x 4).
   uint64_t bytes() const { return bytes_; }
 
