@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release tree with the benchmarks and prints every performance figure of the game as
 # one table, each beside its goal: the micro benchmarks, whole runs in a window (Xvfb, software
-# GL) of the title, stage 1, a crowded stage and the final stage, and headless frames a second.
+# GL) of the title, stage 1, a crowded stage, the stage with the most images and the final
+# stage, and headless frames a second.
 # With a file argument the table is written there too.
 # KOBUSHI_BENCH_CORE (default 0) is the processor the timed runs are pinned to, KOBUSHI_BENCH_REPS
 # (default 5) how many times each is repeated; medians are reported.
@@ -61,6 +62,7 @@ window_run() {
 window_run title --scene TitleScene --frames 300
 window_run stage1 --scene GameMainScene --stage 1 --input solutions/stage_01.txt --frames "$(frames_of solutions/stage_01.txt)"
 window_run stage20 --scene GameMainScene --stage 20 --input solutions/stage_20.txt --frames "$(frames_of solutions/stage_20.txt)"
+window_run stage22 --scene GameMainScene --stage 22 --input solutions/stage_22.txt --frames "$(frames_of solutions/stage_22.txt)"
 window_run final --scene StageEndScene --input solutions/stage_21.txt --frames "$(frames_of solutions/stage_21.txt)"
 
 echo "headless: stage 1, $HEADLESS_FRAMES frames..." >&2
@@ -94,7 +96,8 @@ for b in sorted(loop, key=lambda b: (b["family_index"], b["per_family_instance_i
 
 # Whole runs in a window. A counter at 0 where a shown frame cannot have 0 is one this build
 # does not keep yet.
-scenes = [("title", "title"), ("stage1", "stage 1"), ("stage20", "stage 20 (crowded)"), ("final", "final stage")]
+scenes = [("title", "title"), ("stage1", "stage 1"), ("stage20", "stage 20 (crowded)"),
+          ("stage22", "stage 22 (the most images)"), ("final", "final stage")]
 peak_kb = 0
 for key, label in scenes:
     s = json.load(open(os.path.join(tmp, f"stats_{key}.json")))
