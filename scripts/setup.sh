@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev liblz4-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev liblz4-dev zlib1g-dev
   fonts-mplus fontconfig libfontconfig-dev
   librsvg2-bin pngquant
   libgtest-dev libgmock-dev libbenchmark-dev

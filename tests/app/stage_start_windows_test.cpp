@@ -9,24 +9,11 @@
 #include <vector>
 
 #include "engine/assets.hpp"
-#include "engine/sprite.hpp"
-#include "engine/ui.hpp"
+#include "engine/scene_images.hpp"
 #include "runner_stage.hpp"
 
 namespace runnertest {
 namespace {
-
-// What the windowed renderer prepares when the scene loads: the images the scene named and the
-// sprite of every sprite renderer, mask and UI image of the world.
-std::vector<eng::ImageId> SceneImages(eng::Engine& engine) {
-  std::vector<eng::ImageId> images = engine.services().assets.TakeSceneImages();
-  for (const auto& o : engine.world().objects()) {
-    if (const auto* sr = o->GetComponent<eng::SpriteRenderer>()) images.push_back(sr->sprite);
-    if (const auto* m = o->GetComponent<eng::SpriteMask>()) images.push_back(m->sprite);
-    if (const auto* img = o->GetComponent<eng::UIImage>()) images.push_back(img->sprite);
-  }
-  return images;
-}
 
 bool Holds(const std::vector<eng::ImageId>& images, eng::ImageId id) {
   return std::find(images.begin(), images.end(), id) != images.end();
@@ -37,7 +24,7 @@ TEST(StartWindows, OnlyTheStageThatShowsAWindowBuildsIt) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     RunnerStage run(stage, "");
     ASSERT_TRUE(run.ok());
-    const std::vector<eng::ImageId> images = SceneImages(run.engine());
+    const std::vector<eng::ImageId> images = eng::TakeSceneImages(run.engine().world(), run.engine().services().assets);
     const testjson::Value dump = run.Run(1);
     const testjson::Value& canvases = dump["canvases"];
     eng::Assets& assets = run.engine().services().assets;

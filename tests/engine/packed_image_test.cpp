@@ -83,7 +83,8 @@ void Put32(std::vector<uint8_t>& file, size_t at, uint32_t v) {
 TEST(PackedImage, RefusesFilesThatAreNotOneOrDoNotHoldTogether) {
   const std::vector<uint8_t> px = Picture(20, 10, 2, 2, 18, 9);
   const std::vector<uint8_t> good = eng::EncodePackedImage(20, 10, px.data(), 80);
-  // Header fields after the 4-byte magic: version, width, height, keep x, y, w, h, packed bytes.
+  // Header fields after the 4-byte magic: version, width, height, keep x, y, w, h, packed bytes,
+  // CRC of the packed bytes.
   auto field = [](int i) { return static_cast<size_t>(4 + 4 * i); };
   struct Case {
     const char* what;
@@ -91,7 +92,7 @@ TEST(PackedImage, RefusesFilesThatAreNotOneOrDoNotHoldTogether) {
   };
   const Case cases[] = {
       {"a PNG's signature", [](auto& f) { f[0] = 0x89; }},
-      {"a later version", [&](auto& f) { Put32(f, field(0), 2); }},
+      {"another version", [&](auto& f) { Put32(f, field(0), 3); }},
       {"cut inside the header", [](auto& f) { f.resize(20); }},
       {"cut inside the pixels", [](auto& f) { f.pop_back(); }},
       {"bytes after the pixels", [](auto& f) { f.push_back(0); }},
@@ -100,6 +101,12 @@ TEST(PackedImage, RefusesFilesThatAreNotOneOrDoNotHoldTogether) {
       {"kept part past the right edge", [&](auto& f) { Put32(f, field(3), 5); }},
       {"kept part wrapping round 2^32", [&](auto& f) { Put32(f, field(4), 0xFFFFFFF8u); }},
       {"kept width without height", [&](auto& f) { Put32(f, field(6), 0); }},
+      // A few bytes cannot hold a gigabyte of pixels: refused before anything is allocated.
+      {"more pixels than its bytes can hold", [&](auto& f) {
+         for (int i : {1, 2, 5, 6}) Put32(f, field(i), eng::MAX_PACKED_IMAGE_SIDE);
+         Put32(f, field(3), 0);
+         Put32(f, field(4), 0);
+       }},
   };
   eng::PackedImageHeader h;
   ASSERT_TRUE(eng::ReadPackedImageHeader(good, h));
@@ -113,18 +120,27 @@ TEST(PackedImage, RefusesFilesThatAreNotOneOrDoNotHoldTogether) {
 
 TEST(PackedImage, DamagedPixelsFailToUnpackInsteadOfOverrunning) {
   const std::vector<uint8_t> px = Picture(64, 64, 0, 0, 64, 64);
-  std::vector<uint8_t> file = eng::EncodePackedImage(64, 64, px.data(), 256);
+  const std::vector<uint8_t> good = eng::EncodePackedImage(64, 64, px.data(), 256);
   eng::PackedImageHeader h;
-  ASSERT_TRUE(eng::ReadPackedImageHeader(file, h));
-  std::vector<uint8_t> out(64 * 64 * 4);
+  ASSERT_TRUE(eng::ReadPackedImageHeader(good, h));
+  std::vector<uint8_t> out(65 * 64 * 4);
   // The header claims a larger kept part than the pixels fill.
   eng::PackedImageHeader taller = h;
   taller.keepH = 65;
-  out.resize(65 * 64 * 4);
-  EXPECT_FALSE(eng::DecodePackedImage(file, taller, out.data(), 256));
-  // Garbage where the compressed rows are.
-  for (size_t i = 36; i < file.size(); ++i) file[i] = static_cast<uint8_t>(0xF0 | i);
-  EXPECT_FALSE(eng::DecodePackedImage(file, h, out.data(), 256));
+  EXPECT_FALSE(eng::DecodePackedImage(good, taller, out.data(), 256));
+  // One byte changed where the compressed rows are: LZ4 alone would restore wrong pixels.
+  for (const size_t at : {size_t{40}, good.size() / 2, good.size() - 1}) {
+    std::vector<uint8_t> file = good;
+    file[at] ^= 0x10;
+    ASSERT_TRUE(eng::ReadPackedImageHeader(file, h));
+    EXPECT_FALSE(eng::DecodePackedImage(file, h, out.data(), 256)) << "byte " << at;
+  }
+}
+
+TEST(PackedImage, APictureTheGameCouldNotLoadIsNotPacked) {
+  const std::vector<uint8_t> row(4 * 4, 0xFF);
+  EXPECT_TRUE(eng::EncodePackedImage(0, 4, row.data(), 16).empty());
+  EXPECT_TRUE(eng::EncodePackedImage(eng::MAX_PACKED_IMAGE_SIDE + 1, 1, nullptr, 0).empty());
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
@@ -184,21 +200,52 @@ TEST_F(PackedImageDrawTest, APackedImageDrawsAsItsPngDoes) {
   EXPECT_EQ(services().frameStats.lateImageLoads, 0u);
 }
 
-TEST_F(PackedImageDrawTest, ADamagedPackedImageDrawsThePlaceholderAndSaysSo) {
-  const eng::ImageId packed = Packed(Plain("plain", GREEN));
-  const std::string path = services().assets.Info(packed).path;
-  std::vector<uint8_t> file = ReadAll(path);
-  ASSERT_GT(file.size(), 36u);
-  file.resize(file.size() - 1);  // cut short
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(file.data()),
-                                                                 static_cast<std::streamsize>(file.size()));
-  world().RegisterScene("S", [&](eng::World&) { Sprite(packed, 100, -50); });
+TEST_F(PackedImageDrawTest, ADamagedPackedImageDrawsThePlaceholderAndSaysWhy) {
+  struct Case {
+    const char* name;
+    int pixels;  // 32: on a page; 600: a texture of its own
+    bool cutShort;  // else one byte of the compressed rows changed
+    const char* why;  // in the error-log line; null: any reason, so long as there is one
+  };
+  const Case cases[] = {
+      {"cut", 32, true, nullptr},  // no longer a packed image, nor a PNG
+      {"paged", 32, false, "damaged"},
+      {"single", 600, false, "damaged"},
+  };
+  std::vector<eng::ImageId> images;
+  for (const Case& c : cases) {
+    const eng::ImageId packed = Packed(MakeImage(c.name, GREEN, GREEN, c.pixels, 32.0f));
+    const std::string path = services().assets.Info(packed).path;
+    std::vector<uint8_t> file = ReadAll(path);
+    ASSERT_GT(file.size(), 48u);
+    if (c.cutShort) {
+      file.pop_back();
+    } else {
+      file[file.size() - 2] ^= 0x10;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    images.push_back(packed);
+  }
+  world().RegisterScene("S", [&](eng::World&) {
+    for (size_t i = 0; i < images.size(); ++i) Sprite(images[i], 100.0f + 200.0f * static_cast<float>(i), -50);
+  });
   world().LoadSceneNow("S");
-  engine.RunFrame();
+  for (int frame = 0; frame < 2; ++frame) engine.RunFrame();
   const enginetest::Picture p = Shot();
-  EXPECT_GT(p.Count(84, 34, 116, 66, [](eng::Color c) { return enginetest::Near(c, enginetest::MAGENTA); }), 200);
   const auto& lines = services().errorLog.lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("plain_packed") != std::string::npos; }), 1);
+  for (size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const int x = 100 + 200 * static_cast<int>(i);
+    EXPECT_GT(p.Count(x - 16, 34, x + 16, 66, [](eng::Color c) { return enginetest::Near(c, enginetest::MAGENTA); }), 200);
+    const std::string name = std::string(cases[i].name) + "_packed";
+    const auto said = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      const bool reason = cases[i].why != nullptr ? l.find(cases[i].why) != std::string::npos
+                                                  : l.substr(l.size() - 2) != ": ";
+      return l.find('"' + name + '"') != std::string::npos && reason;
+    });
+    EXPECT_EQ(said, 1) << "one line, with the reason";
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr ClipId NO_CLIP = -1;
 
 struct ImageInfo {
   std::string name;  // "set/index" or the file stem
-  std::string path;  // PNG, absolute; empty for the placeholder
+  std::string path;  // packed image (or PNG), absolute; empty for the placeholder
   float width = 32.0f;   // drawn size in world units
   float height = 32.0f;
   bool placeholder = false;

@@ -23,6 +23,7 @@ constexpr int MAX_PACKED_SIDE = 512;
 constexpr int GUTTER = 1;
 // Decoding threads: the machine is shared, and a scene has at most a few dozen large images.
 constexpr unsigned MAX_DECODERS = 3;
+constexpr const char* DAMAGED = "the packed image is damaged";
 // Pages are packed again once this share of their pixels holds images the scene lacks.
 constexpr double MAX_WASTED_SHARE = 0.25;
 // What the art is made for (the 1280 x 720 window); sprites at this or more stay nearest.
@@ -46,11 +47,16 @@ void ParallelFor(size_t n, Work work) {
   for (std::thread& t : pool) t.join();
 }
 
+// No image of the game comes near it; a file past it is not one, and reading it whole on a
+// decoding thread could run out of memory.
+constexpr Sint64 MAX_IMAGE_FILE_BYTES = Sint64{64} << 20;
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
   if (in == nullptr) return false;
   const Sint64 size = SDL_RWsize(in);
-  bool ok = size >= 0;
+  bool ok = size >= 0 && size <= MAX_IMAGE_FILE_BYTES;
+  if (!ok) SDL_SetError("not an image of at most %d MB", static_cast<int>(MAX_IMAGE_FILE_BYTES >> 20));
   if (ok) {
     bytes.resize(static_cast<size_t>(size));
     ok = SDL_RWread(in, bytes.data(), 1, bytes.size()) == bytes.size();
@@ -66,6 +72,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 struct ImageAtlas::Decoded {
   ImageId id = NO_IMAGE;
   bool readable = false;
+  std::string error;               // why it is not readable
   std::vector<uint8_t> file;       // a packed image
   PackedImageHeader header;
   SDL_Surface* surface = nullptr;  // a PNG, whole, in RGBA
@@ -79,6 +86,7 @@ struct ImageAtlas::Decoded {
   Decoded& operator=(Decoded&& o) noexcept {
     std::swap(id, o.id);
     std::swap(readable, o.readable);
+    std::swap(error, o.error);
     std::swap(file, o.file);
     std::swap(header, o.header);
     std::swap(surface, o.surface);
@@ -94,7 +102,12 @@ struct ImageAtlas::Decoded {
   static Decoded Read(ImageId id, const ImageInfo& info, float outputPixelsPerUnit) {
     Decoded d;
     d.id = id;
-    if (!ReadWholeFile(info.path, d.file)) return d;
+    // SDL keeps an error a thread: read it on the thread that failed.
+    auto failed = [&d] {
+      d.error = SDL_GetError();
+      return std::move(d);
+    };
+    if (!ReadWholeFile(info.path, d.file)) return failed();
     if (ReadPackedImageHeader(d.file, d.header)) {
       const PackedImageHeader& h = d.header;
       d.width = static_cast<int>(h.width);
@@ -103,10 +116,10 @@ struct ImageAtlas::Decoded {
     } else {
       SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1);
       d.file = {};
-      if (loaded == nullptr) return d;
+      if (loaded == nullptr) return failed();
       d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(loaded);
-      if (d.surface == nullptr) return d;
+      if (d.surface == nullptr) return failed();
       d.width = d.surface->w;
       d.height = d.surface->h;
       const PixelBounds b = VisibleBounds(static_cast<uint32_t>(d.width), static_cast<uint32_t>(d.height),
@@ -130,7 +143,8 @@ struct ImageAtlas::Decoded {
   }
   int64_t keptBytes() const { return static_cast<int64_t>(keep.w) * keep.h * 4; }
   // A page has one scale mode, and nearest is what keeps the other images pixel-exact.
-  bool small() const { return !magnified && keep.w <= MAX_PACKED_SIDE && keep.h <= MAX_PACKED_SIDE; }
+  bool fitsPage() const { return keep.w <= MAX_PACKED_SIDE && keep.h <= MAX_PACKED_SIDE; }
+  bool small() const { return !magnified && fitsPage(); }
   ImageRegion Fractions() const {
     ImageRegion r;
     const auto w = static_cast<float>(width);
@@ -178,10 +192,19 @@ void ImageAtlas::ReleaseSingle(Entry& e) {
   e.region.texture = nullptr;
 }
 
+bool ImageAtlas::Failed(ImageId id) const { return failed_.count(id) != 0; }
+
+const std::string& ImageAtlas::Failure(ImageId id) const {
+  static const std::string none;
+  const auto it = failed_.find(id);
+  return it == failed_.end() ? none : it->second;
+}
+
 ImageAtlas::Entry ImageAtlas::EntryOf(const Decoded& d) const {
   Entry e;
   e.region = d.Fractions();
   e.area = static_cast<int64_t>(d.keep.w) * d.keep.h;
+  e.fitsPage = d.fitsPage();
   e.pixelsPerUnit = d.pixelsPerUnit;
   return e;
 }
@@ -209,7 +232,10 @@ void ImageAtlas::MakeSingles(const std::vector<const Decoded*>& singles) {
     });
     for (size_t i = 0; i < pixels.size(); ++i) {
       const Decoded& d = *singles[first + i];
-      if (!unpacked[i]) continue;  // damaged: Find reports it if the scene draws it
+      if (!unpacked[i]) {
+        failed_[d.id] = DAMAGED;
+        continue;
+      }
       Entry e = EntryOf(d);
       e.region.texture = Upload(pixels[i].data(), d.keep.w, d.keep.h, d.magnified);
       Store(d.id, e);
@@ -285,9 +311,12 @@ void ImageAtlas::PackPages(std::vector<const Decoded*>& small) {
     if (page.texture == nullptr) continue;
     const int index = static_cast<int>(pages_.size());
     for (size_t i = 0; i < pages[p].size(); ++i) {
-      if (!unpacked[i]) continue;  // damaged: Find reports it if the scene draws it
       const Place& place = pages[p][i];
       const Decoded& d = *place.d;
+      if (!unpacked[i]) {
+        failed_[d.id] = DAMAGED;
+        continue;
+      }
       Entry e = EntryOf(d);
       e.region.texture = page.texture;
       e.region.u0 = static_cast<float>(place.x + GUTTER) / static_cast<float>(pw);
@@ -305,7 +334,7 @@ void ImageAtlas::PackPages(std::vector<const Decoded*>& small) {
 void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& assets, float pixelsPerUnit) {
   std::unordered_set<ImageId> wanted;
   for (const ImageId id : images)
-    if (id != NO_IMAGE && !assets.Info(id).placeholder) wanted.insert(id);
+    if (id != NO_IMAGE && !assets.Info(id).placeholder && !Failed(id)) wanted.insert(id);
   // Images of their own that the scene lacks go now; pages stay while they waste little.
   int64_t wasted = 0;
   int64_t paged = 0;
@@ -327,7 +356,7 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
     ++it;
   }
   auto joinsPage = [&](const Entry& e) {
-    return e.page < 0 && e.area <= MAX_PACKED_SIDE * MAX_PACKED_SIDE && !Smoothed(e.pixelsPerUnit, pixelsPerUnit);
+    return e.page < 0 && e.fitsPage && !Smoothed(e.pixelsPerUnit, pixelsPerUnit);
   };
   bool repack = paged > 0 && static_cast<double>(wasted) > MAX_WASTED_SHARE * static_cast<double>(paged);
   std::vector<ImageId> toDecode;
@@ -356,7 +385,10 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
 
   std::vector<const Decoded*> small, singles;
   for (const Decoded& d : decoded) {
-    if (!d.readable) continue;  // Find reports it if the scene draws it
+    if (!d.readable) {
+      failed_[d.id] = d.error;  // reported if the scene draws it
+      continue;
+    }
     if (d.keep.w == 0) {
       Store(d.id, EntryOf(d));  // nothing to draw
     } else {
@@ -369,12 +401,12 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
 
 const ImageRegion* ImageAtlas::Find(ImageId id, const Assets& assets, float pixelsPerUnit) {
   if (auto it = entries_.find(id); it != entries_.end()) return &it->second.region;
-  if (std::find(failed_.begin(), failed_.end(), id) != failed_.end()) return nullptr;
+  if (Failed(id)) return nullptr;
   const ImageInfo& info = assets.Info(id);
   Decoded d = info.placeholder ? Decoded{} : Decoded::Read(id, info, pixelsPerUnit);
   std::vector<uint8_t> pixels(static_cast<size_t>(d.keptBytes()));
   if (!d.readable || !d.Unpack(pixels.data(), static_cast<size_t>(d.keep.w) * 4)) {
-    failed_.push_back(id);
+    failed_[id] = d.readable ? DAMAGED : d.error;
     return nullptr;
   }
   ++singleLoads_;

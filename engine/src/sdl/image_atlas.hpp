@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,8 +35,10 @@ class ImageAtlas {
   // however large the window, keeps nearest sampling on the shared pages.
   void Prepare(const std::vector<ImageId>& images, const Assets& assets, float pixelsPerUnit);
   // The image's region, decoded alone now when it was not prepared; null when it cannot be
-  // loaded (logged once by the caller).
+  // loaded (logged once by the caller, with `Failure`).
   const ImageRegion* Find(ImageId id, const Assets& assets, float pixelsPerUnit);
+  // Why the image could not be loaded; empty when it could.
+  const std::string& Failure(ImageId id) const;
   // Images decoded by Find, since the start.
   uint32_t singleLoads() const { return singleLoads_; }
   uint64_t bytes() const { return bytes_; }
@@ -47,6 +50,7 @@ class ImageAtlas {
     ImageRegion region;
     int page = -1;   // index into pages_, or -1 for a texture of its own (or none)
     int64_t area = 0;  // kept pixels
+    bool fitsPage = false;  // small enough for a page, were it sampled nearest
     float pixelsPerUnit = 0.0f;  // of the image as decoded, the fewer of its two sides
   };
   struct Page {
@@ -56,6 +60,8 @@ class ImageAtlas {
 
   void ReleasePages();
   void ReleaseSingle(Entry& e);
+  // Could not be loaded: reported once when drawn, never read again.
+  bool Failed(ImageId id) const;
   Entry EntryOf(const Decoded& d) const;
   void Store(ImageId id, const Entry& e);
   void MakeSingles(const std::vector<const Decoded*>& singles);
@@ -65,7 +71,7 @@ class ImageAtlas {
 
   SDL_Renderer* sdl_;
   std::unordered_map<ImageId, Entry> entries_;  // a null region texture: nothing to draw
-  std::vector<ImageId> failed_;                 // could not be loaded
+  std::unordered_map<ImageId, std::string> failed_;  // could not be loaded, and why
   std::vector<Page> pages_;
   uint64_t bytes_ = 0;
   uint32_t singleLoads_ = 0;

@@ -24,6 +24,10 @@ bool PackImageFile(const std::string& pngPath, const std::string& outPath, std::
   const std::vector<uint8_t> bytes =
       EncodePackedImage(static_cast<uint32_t>(rgba->w), static_cast<uint32_t>(rgba->h),
                         static_cast<const uint8_t*>(rgba->pixels), static_cast<size_t>(rgba->pitch));
+  if (bytes.empty()) {
+    error = pngPath + ": " + std::to_string(rgba->w) + "x" + std::to_string(rgba->h) + " pixels cannot be packed";
+    return false;
+  }
   // Written whole or not at all: a half-written file would pass for an image to the next build.
   const std::string temp = outPath + ".tmp";
   FILE* out = std::fopen(temp.c_str(), "wb");

@@ -1,6 +1,5 @@
 #include "renderer.hpp"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <tuple>
 
 #include "clip_rects.hpp"
+#include "engine/scene_images.hpp"
 
 namespace eng::sdl {
 
@@ -123,15 +123,7 @@ void Renderer::TrackScene(World& world, Services& services) {
   if (world.sceneLoads() == sceneLoads_) return;
   sceneLoads_ = world.sceneLoads();
   sceneLoadStart_ = world.sceneLoadStarted();
-  std::vector<ImageId> images = services.assets.TakeSceneImages();
-  for (const auto& o : world.objects()) {
-    if (const SpriteRenderer* sr = o->GetComponent<SpriteRenderer>()) images.push_back(sr->sprite);
-    if (const SpriteMask* m = o->GetComponent<SpriteMask>()) images.push_back(m->sprite);
-    if (const UIImage* img = o->GetComponent<UIImage>()) images.push_back(img->sprite);
-  }
-  std::sort(images.begin(), images.end());
-  images.erase(std::unique(images.begin(), images.end()), images.end());
-  std::erase(images, NO_IMAGE);
+  const std::vector<ImageId> images = TakeSceneImages(world, services.assets);
   text_.ReleaseAll();
   atlas_.Prepare(images, services.assets, box_.scale);
   scenePresented_ = false;
@@ -319,7 +311,7 @@ const ImageRegion* Renderer::Region(ImageId image, Assets& assets) {
     // Placeholder images were reported by the assets already.
     if (!info.placeholder)
       LogOnce(info.name + "\n" + info.path, "renderer: cannot load the image \"" + info.name + "\" from \"" +
-                                                info.path + "\", drawing a placeholder: " + IMG_GetError());
+                                                info.path + "\", drawing a placeholder: " + atlas_.Failure(image));
   }
   return region;
 }

@@ -302,9 +302,10 @@ void SdlBackend::Present(Engine& engine) {
   if (scaled) SDL_RenderSetScale(sdl_, static_cast<float>(w) / drawn.x, static_cast<float>(h) / drawn.y);
   renderer_->Draw(engine.world(), engine.services(), drawn.x, drawn.y);
   if (scaled) SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
-  // The frame's work is done once the GL has drawn it. The swap may then wait up to a whole
-  // refresh for the display, as a pacing sleep does; it is counted only where no GL tells the
-  // two apart.
+  // The frame's work is counted until the GL has drawn it. The swap may then wait up to a whole
+  // refresh for the display (vsync), as a pacing sleep does, and that wait is no work of the
+  // frame; the copy a software GL makes to the display inside the swap (about 0.6 ms at
+  // 1280 x 720) goes uncounted with it. Where no GL tells the two apart the swap is counted.
   if (finishGl_ != nullptr) finishGl_();
   Uint64 done = SDL_GetPerformanceCounter();
   SDL_RenderPresent(sdl_);
