@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <unordered_set>
 
@@ -23,11 +24,12 @@ constexpr int MAX_PACKED_SIDE = 512;
 constexpr int GUTTER = 1;
 // Decoding threads: the machine is shared, and a scene has at most a few dozen large images.
 constexpr unsigned MAX_DECODERS = 3;
-constexpr const char* DAMAGED = "the packed image is damaged";
 // Pages are packed again once this share of their pixels holds images the scene lacks.
 constexpr double MAX_WASTED_SHARE = 0.25;
 // What the art is made for (the 1280 x 720 window); sprites at this or more stay nearest.
 constexpr float ART_PIXELS_PER_UNIT = 2.0f;
+// Why an image whose file reads fine still cannot be drawn.
+constexpr const char* DAMAGED = "the packed image is damaged";
 
 bool Smoothed(float imagePixelsPerUnit, float outputPixelsPerUnit) {
   return imagePixelsPerUnit < std::min(outputPixelsPerUnit, ART_PIXELS_PER_UNIT);
@@ -75,29 +77,11 @@ struct ImageAtlas::Decoded {
   std::string error;               // why it is not readable
   std::vector<uint8_t> file;       // a packed image
   PackedImageHeader header;
-  SDL_Surface* surface = nullptr;  // a PNG, whole, in RGBA
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};  // a PNG, whole, RGBA
   SDL_Rect keep{0, 0, 0, 0};
   int width = 0, height = 0;  // the whole picture
   float pixelsPerUnit = 0.0f;
   bool magnified = false;  // sampled linearly, on a texture of its own
-
-  Decoded() = default;
-  Decoded(Decoded&& o) noexcept { *this = std::move(o); }
-  Decoded& operator=(Decoded&& o) noexcept {
-    std::swap(id, o.id);
-    std::swap(readable, o.readable);
-    std::swap(error, o.error);
-    std::swap(file, o.file);
-    std::swap(header, o.header);
-    std::swap(surface, o.surface);
-    std::swap(keep, o.keep);
-    std::swap(width, o.width);
-    std::swap(height, o.height);
-    std::swap(pixelsPerUnit, o.pixelsPerUnit);
-    std::swap(magnified, o.magnified);
-    return *this;
-  }
-  ~Decoded() { SDL_FreeSurface(surface); }
 
   static Decoded Read(ImageId id, const ImageInfo& info, float outputPixelsPerUnit) {
     Decoded d;
@@ -117,7 +101,7 @@ struct ImageAtlas::Decoded {
       SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1);
       d.file = {};
       if (loaded == nullptr) return failed();
-      d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      d.surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
       SDL_FreeSurface(loaded);
       if (d.surface == nullptr) return failed();
       d.width = d.surface->w;
@@ -383,16 +367,18 @@ void ImageAtlas::Prepare(const std::vector<ImageId>& images, const Assets& asset
   std::vector<Decoded> decoded(toDecode.size());
   ParallelFor(toDecode.size(), [&](size_t i) { decoded[i] = Decoded::Read(toDecode[i], assets.Info(toDecode[i]), pixelsPerUnit); });
 
+  Make(decoded, true);
+}
+
+void ImageAtlas::Make(const std::vector<Decoded>& decoded, bool onPages) {
   std::vector<const Decoded*> small, singles;
   for (const Decoded& d : decoded) {
     if (!d.readable) {
       failed_[d.id] = d.error;  // reported if the scene draws it
-      continue;
-    }
-    if (d.keep.w == 0) {
+    } else if (d.keep.w == 0) {
       Store(d.id, EntryOf(d));  // nothing to draw
     } else {
-      (d.small() ? small : singles).push_back(&d);
+      (onPages && d.small() ? small : singles).push_back(&d);
     }
   }
   MakeSingles(singles);
@@ -403,16 +389,15 @@ const ImageRegion* ImageAtlas::Find(ImageId id, const Assets& assets, float pixe
   if (auto it = entries_.find(id); it != entries_.end()) return &it->second.region;
   if (Failed(id)) return nullptr;
   const ImageInfo& info = assets.Info(id);
-  Decoded d = info.placeholder ? Decoded{} : Decoded::Read(id, info, pixelsPerUnit);
-  std::vector<uint8_t> pixels(static_cast<size_t>(d.keptBytes()));
-  if (!d.readable || !d.Unpack(pixels.data(), static_cast<size_t>(d.keep.w) * 4)) {
-    failed_[id] = d.readable ? DAMAGED : d.error;
-    return nullptr;
-  }
+  std::vector<Decoded> decoded(1);
+  if (!info.placeholder) decoded[0] = Decoded::Read(id, info, pixelsPerUnit);
+  decoded[0].id = id;
+  // Alone, on a texture of its own: a page is packed only when a scene loads.
+  Make(decoded, false);
+  const auto it = entries_.find(id);
+  if (it == entries_.end()) return nullptr;  // Make said why
   ++singleLoads_;
-  Entry e = EntryOf(d);
-  if (e.area > 0) e.region.texture = Upload(pixels.data(), d.keep.w, d.keep.h, d.magnified);
-  return &(entries_[id] = e).region;
+  return &it->second.region;
 }
 
 }  // namespace eng::sdl

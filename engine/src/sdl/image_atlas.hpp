@@ -64,6 +64,9 @@ class ImageAtlas {
   bool Failed(ImageId id) const;
   Entry EntryOf(const Decoded& d) const;
   void Store(ImageId id, const Entry& e);
+  // Entries for what was read: small ones onto new pages when `onPages`, the rest alone; what
+  // cannot be drawn goes to failed_ with its reason.
+  void Make(const std::vector<Decoded>& decoded, bool onPages);
   void MakeSingles(const std::vector<const Decoded*>& singles);
   void PackPages(std::vector<const Decoded*>& small);
   SDL_Texture* Upload(const uint8_t* pixels, int w, int h, bool linear = false);

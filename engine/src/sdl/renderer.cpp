@@ -1,6 +1,5 @@
 #include "renderer.hpp"
 
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
