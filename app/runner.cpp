@@ -64,6 +64,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   eng::WindowOptions window;
   window.width = opt.windowWidth;
   window.height = opt.windowHeight;
+  // The frame times go out only with the statistics.
+  window.timeDrawing = !opt.statsFile.empty();
   eng::Engine engine(opt.headless ? eng::MakeHeadlessBackend() : eng::MakeSdlBackend(window));
   if (engine.backend().failed()) {
     err << "kobushi: the window could not be opened (see the error log)\n";

@@ -28,6 +28,10 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Kobushi Box";
+  // Waits each frame for a GL to finish drawing, so that the worst frame counts the drawing
+  // and not the swap's wait for the display. Only to measure: it stops the GL from drawing
+  // one frame while the game steps the next.
+  bool timeDrawing = false;
 };
 
 std::unique_ptr<Backend> MakeSdlBackend(const WindowOptions& options);

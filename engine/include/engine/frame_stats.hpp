@@ -20,8 +20,9 @@ struct FrameStats {
   // The last scene's load until its first presented frame, in milliseconds.
   double sceneStartMs = 0.0;
   // The longest frame (poll, step, draw and present, without the pacing sleep; where a GL
-  // draws, until it has drawn, without the swap: its wait for the display's refresh and a
-  // software GL's copy to the display) after a scene's first presented frame, in milliseconds.
+  // draws and the window times it, until it has drawn, without the swap: its wait for the
+  // display's refresh and a software GL's copy to the display) after a scene's first presented
+  // frame, in milliseconds.
   double worstFrameMs = 0.0;
   // Images decoded after a scene's first presented frame (each one is a stall while playing).
   std::uint32_t lateImageLoads = 0;

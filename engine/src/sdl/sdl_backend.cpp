@@ -81,7 +81,7 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
-  // The GL's glFinish when the renderer draws through a GL; else null.
+  // The GL's glFinish when the renderer draws through a GL and the drawing is timed; else null.
   void(APIENTRY* finishGl_)() = nullptr;
   Uint64 nextFrame_ = 0;
   Uint64 frameBegan_ = 0;  // performance counter when the pacing sleep ended
@@ -128,7 +128,7 @@ bool SdlBackend::OpenWindow() {
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     if (info.max_texture_width > 0) limit_.x = std::min(limit_.x, info.max_texture_width);
     if (info.max_texture_height > 0) limit_.y = std::min(limit_.y, info.max_texture_height);
-    if (info.name != nullptr && std::string_view(info.name).starts_with("opengl"))
+    if (options_.timeDrawing && info.name != nullptr && std::string_view(info.name).starts_with("opengl"))
       finishGl_ = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
   }
   renderer_ = std::make_unique<sdl::Renderer>(sdl_);
@@ -305,7 +305,7 @@ void SdlBackend::Present(Engine& engine) {
   // The frame's work is counted until the GL has drawn it. The swap may then wait up to a whole
   // refresh for the display (vsync), as a pacing sleep does, and that wait is no work of the
   // frame; the copy a software GL makes to the display inside the swap (about 0.6 ms at
-  // 1280 x 720) goes uncounted with it. Where no GL tells the two apart the swap is counted.
+  // 1280 x 720) goes uncounted with it. Where no GL is timed the swap is counted.
   if (finishGl_ != nullptr) finishGl_();
   Uint64 done = SDL_GetPerformanceCounter();
   SDL_RenderPresent(sdl_);
